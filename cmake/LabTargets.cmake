@@ -1,0 +1,86 @@
+# Shared build rules of the two programs. Each program is its own static
+# library (everything but main.cpp), its executable and its tests; nothing is
+# shared between them at run time.
+
+# Fonts are taken from Debian's font packages at build time and compiled into
+# the program, so the pixel-exact layouts measure the same on every machine.
+set(LAB_FONT_FILES
+  /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
+  /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
+  /usr/share/fonts/truetype/liberation2/LiberationSans-Italic.ttf
+  /usr/share/fonts/truetype/liberation2/LiberationSans-BoldItalic.ttf
+  /usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf
+  /usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf
+  /usr/share/fonts/truetype/liberation2/LiberationSerif-Italic.ttf
+  /usr/share/fonts/truetype/liberation2/LiberationSerif-BoldItalic.ttf
+  /usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf
+  /usr/share/fonts/truetype/liberation2/LiberationMono-Bold.ttf
+  /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+  /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+)
+
+# lab_add_program(<name>)
+#   <name>/src, <name>/widgets, <name>/content ... : sources of <name>_core
+#   <name>/src/main.cpp                           : the executable's entry
+#   pictures/<name>/*                             : resources under :/pictures
+#   <name>/content/* (non-source)                  : resources under :/content
+#   <name>/tests/*.cpp                            : one Qt Test executable each
+function(lab_add_program name)
+  set(dir ${PROJECT_SOURCE_DIR}/${name})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+    ${dir}/*.cpp ${dir}/*.h)
+  list(FILTER srcs EXCLUDE REGEX "/tests/")
+  list(FILTER srcs EXCLUDE REGEX "/src/main\\.cpp$")
+  add_library(${name}_core STATIC ${srcs})
+  target_include_directories(${name}_core PUBLIC ${dir} ${dir}/src ${dir}/widgets)
+  target_link_libraries(${name}_core PUBLIC Qt6::Widgets Qt6::Multimedia Qt6::Svg)
+  target_compile_options(${name}_core PUBLIC -Wall -Wextra)
+
+  # Pictures and texts compiled in.
+  file(GLOB_RECURSE pics CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/pictures/${name}/*)
+  file(GLOB_RECURSE content CONFIGURE_DEPENDS ${dir}/content/*)
+  list(FILTER content EXCLUDE REGEX "\\.(cpp|h)$")
+  set(pic_aliases)
+  foreach(f ${pics})
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/pictures/${name} ${f})
+    set_source_files_properties(${f} PROPERTIES QT_RESOURCE_ALIAS ${rel})
+  endforeach()
+  if(pics)
+    qt_add_resources(${name}_core ${name}_pictures PREFIX /pictures FILES ${pics})
+  endif()
+  foreach(f ${content})
+    file(RELATIVE_PATH rel ${dir}/content ${f})
+    set_source_files_properties(${f} PROPERTIES QT_RESOURCE_ALIAS ${rel})
+  endforeach()
+  if(content)
+    qt_add_resources(${name}_core ${name}_content PREFIX /content FILES ${content})
+  endif()
+  foreach(f ${LAB_FONT_FILES})
+    get_filename_component(base ${f} NAME)
+    set_source_files_properties(${f} PROPERTIES QT_RESOURCE_ALIAS ${base})
+  endforeach()
+  qt_add_resources(${name}_core ${name}_fonts PREFIX /fonts FILES ${LAB_FONT_FILES})
+
+  qt_add_executable(${name} ${dir}/src/main.cpp)
+  target_link_libraries(${name} PRIVATE ${name}_core)
+
+  file(GLOB tests CONFIGURE_DEPENDS ${dir}/tests/*.cpp)
+  list(FILTER tests EXCLUDE REGEX "/testutil\\.cpp$")
+  set(util)
+  if(EXISTS ${dir}/tests/testutil.cpp)
+    set(util ${dir}/tests/testutil.cpp)
+  endif()
+  foreach(t ${tests})
+    get_filename_component(tn ${t} NAME_WE)
+    add_executable(${name}_${tn} ${t} ${util})
+    target_include_directories(${name}_${tn} PRIVATE ${dir}/tests)
+    target_link_libraries(${name}_${tn} PRIVATE ${name}_core Qt6::Test)
+    add_test(NAME ${name}_${tn} COMMAND ${name}_${tn})
+    set_tests_properties(${name}_${tn} PROPERTIES
+      WORKING_DIRECTORY $<TARGET_FILE_DIR:${name}>
+      TIMEOUT 600
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime")
+  endforeach()
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/xdg-runtime)
+  file(CHMOD ${CMAKE_BINARY_DIR}/xdg-runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+endfunction()

@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+// The application's general error handler: an error that ends an action
+// (a stage window that cannot be created, an exception escaping an event
+// handler) is shown to the student as a message box with its text.
+namespace lab {
+void reportError(const QString& text);
+// Tests route reports here instead of a modal box; an empty sink restores it.
+void setErrorSink(std::function<void(const QString&)> sink);
+} // namespace lab

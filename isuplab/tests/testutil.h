@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+// Small helpers shared by the GUI tests: find controls by name, click them
+// where they take clicks, and type any text (Cyrillic included).
+namespace tu {
+
+template <class T = QWidget>
+T* find(QWidget* root, const char* name) {
+    return root->findChild<T*>(QString::fromLatin1(name));
+}
+
+// Types text into the focused widget (or w) as key presses, one character
+// at a time, so key filters see every character as the student would type it.
+void typeText(QWidget* w, const QString& text);
+// A key with no text (Delete, Backspace, Tab ...).
+void pressKey(QWidget* w, Qt::Key key, const QString& text = QString());
+// A left click at a point of w (default: its centre).
+void click(QWidget* w, QPoint at = QPoint(-1, -1));
+
+// Runs the event loop until pred() holds or timeoutMs passes.
+bool waitFor(const std::function<bool()>& pred, int timeoutMs = 2000);
+
+} // namespace tu

@@ -1,0 +1,85 @@
+#include "fcimagebtn.h"
+#include "fclabel.h"
+#include "fcstatusbar.h"
+#include "labfonts.h"
+#include "testutil.h"
+
+#include <QFontInfo>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestWidgets : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { lab::registerLabFonts(); }
+
+    void originalFamiliesMapToEmbeddedFaces_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
+        QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
+        QTest::newRow("Arial") << "Arial" << "Liberation Sans";
+        QTest::newRow("Arial Black") << "Arial Black" << "DejaVu Sans";
+    }
+    void originalFamiliesMapToEmbeddedFaces() {
+        QFETCH(QString, family);
+        QFETCH(QString, face);
+        QCOMPARE(QFontInfo(lab::font(family, 19)).family(), face);
+        QCOMPARE(QFontInfo(lab::font(family, 19)).pixelSize(), 19);
+    }
+
+    void imageButtonTakesClicksOnlyOnItsPicture() {
+        QWidget host;
+        host.resize(200, 200);
+        auto* b = new FcImageBtn(&host);
+        b->setGeometry(0, 0, 100, 100);
+        // A white square with a black disc: white is transparent.
+        QImage pic(100, 100, QImage::Format_RGB32);
+        pic.fill(Qt::white);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                if ((x - 50) * (x - 50) + (y - 50) * (y - 50) < 40 * 40) pic.setPixel(x, y, 0xFF000000);
+        b->setPicture(pic, QImage(), true);
+        host.show();
+        QSignalSpy spy(b, &QAbstractButton::clicked);
+        tu::click(b, QPoint(3, 3));
+        QCOMPARE(spy.count(), 0);
+        tu::click(b, QPoint(50, 50));
+        QCOMPARE(spy.count(), 1);
+        b->setEnabled(false);
+        tu::click(b, QPoint(50, 50));
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void clockPanelShowsHoursAndMinutesOfTheLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ru morning") << "ru_RU" << QTime(9, 5, 41) << "09:05";
+        QTest::newRow("ru afternoon") << "ru_RU" << QTime(14, 30, 0) << "14:30";
+        QTest::newRow("en 12-hour") << "en_US" << QTime(14, 30, 7) << "2:30 PM";
+        QTest::newRow("C") << "C" << QTime(9, 5, 41) << "09:05";
+    }
+    void clockPanelShowsHoursAndMinutesOfTheLocale() {
+        QFETCH(QString, locale);
+        QFETCH(QTime, time);
+        QFETCH(QString, shown);
+        QLocale::setDefault(QLocale(locale));
+        FcStatusBar bar;
+        FcStatusBar::Panel p;
+        p.name = "Panel0";
+        p.kind = FcStatusBar::Clock;
+        bar.addPanel(p);
+        FcStatusBar::setTimeSource([time] { return time; });
+        QString text = bar.panelText("Panel0");
+        text.replace(QChar(' '), QChar(0x202f));
+        QCOMPARE(text, shown);
+        QCOMPARE(bar.panelText(0), bar.panelText("Panel0"));
+        FcStatusBar::setTimeSource(nullptr);
+        QLocale::setDefault(QLocale::system());
+    }
+};
+
+QTEST_MAIN(TestWidgets)
+#include "tst_widgets.moc"

@@ -1,0 +1,38 @@
+#pragma once
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+// One-line construction of a named control at its pixel place, so a window's
+// layout reads as the table it was designed from.
+namespace lab {
+
+template <class T, class... Args>
+T* make(QWidget* parent, const char* name, int x, int y, int w, int h, Args&&... args) {
+    T* t = new T(std::forward<Args>(args)..., parent);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setGeometry(x, y, w, h);
+    return t;
+}
+
+// Captions are stored with Windows line breaks; Qt wants bare '\n'.
+inline QString caption(const QString& s) {
+    QString r = s;
+    r.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return r;
+}
+
+// "Page by number": the child named prefix + n, as the windows look pages up.
+template <class T = QWidget>
+T* byName(QWidget* root, const QString& prefix, int n) {
+    return root->findChild<T*>(prefix + QString::number(n));
+}
+
+} // namespace lab
+
+namespace lab {
+// The original controls carry a small integer "Tag" (page numbers, verdicts,
+// the score store); it rides on a dynamic property of the same name.
+inline int tag(const QObject* o) { return o->property("Tag").toInt(); }
+inline void setTag(QObject* o, int v) { o->setProperty("Tag", v); }
+} // namespace lab

@@ -1,0 +1,88 @@
+#include "fcimagebtn.h"
+#include "build.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+QImage whiteToAlpha(const QImage& src) {
+    QImage img = src.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == 0xFFFFFF) line[x] = 0;
+    }
+    return img;
+}
+} // namespace
+
+FcImageBtn::FcImageBtn(QWidget* parent) : QAbstractButton(parent) {
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+}
+
+void FcImageBtn::setPicture(const QImage& up, const QImage& down, bool whiteTransparent) {
+    m_up = whiteTransparent ? whiteToAlpha(up) : up.convertToFormat(QImage::Format_ARGB32);
+    QImage d = down.isNull() ? up : down;
+    m_down = whiteTransparent ? whiteToAlpha(d) : d.convertToFormat(QImage::Format_ARGB32);
+    rescale();
+    update();
+}
+
+void FcImageBtn::setCaption(const QString& t) { setText(lab::caption(t)); update(); }
+void FcImageBtn::setCaptionColor(const QColor& c) { m_color = c; update(); }
+void FcImageBtn::setCaptionStyle(FcLabel::Style s) { m_style = s; update(); }
+
+void FcImageBtn::rescale() {
+    if (m_up.isNull() || width() <= 0 || height() <= 0) return;
+    m_upScaled = m_up.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_downScaled = m_down.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void FcImageBtn::resizeEvent(QResizeEvent*) { rescale(); }
+
+bool FcImageBtn::isOpaqueAt(const QPoint& p) const {
+    if (m_upScaled.isNull()) return rect().contains(p);
+    if (!m_upScaled.rect().contains(p)) return false;
+    return qAlpha(m_upScaled.pixel(p)) >= 128;
+}
+
+bool FcImageBtn::hitButton(const QPoint& pos) const { return isOpaqueAt(pos); }
+
+void FcImageBtn::mousePressEvent(QMouseEvent* e) {
+    if (!isOpaqueAt(e->position().toPoint())) { e->ignore(); return; }
+    QAbstractButton::mousePressEvent(e);
+}
+
+void FcImageBtn::enterEvent(QEnterEvent*) { emit entered(); }
+void FcImageBtn::leaveEvent(QEvent*) { emit left(); }
+
+void FcImageBtn::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const bool down = isDown();
+    const QImage& pic = down ? m_downScaled : m_upScaled;
+    if (!pic.isNull()) {
+        if (isEnabled()) {
+            p.drawImage(0, 0, pic);
+        } else {
+            // Disabled: the picture washed out to grey, as the platform draws it.
+            QImage g = pic.convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < g.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(g.scanLine(y));
+                for (int x = 0; x < g.width(); ++x) {
+                    int v = 96 + qGray(line[x]) / 2;
+                    line[x] = qRgba(v, v, v, qAlpha(line[x]));
+                }
+            }
+            p.drawImage(0, 0, g);
+        }
+    }
+    p.setFont(font());
+    QRect r = rect();
+    if (down) r.translate(1, 1);
+    lab::draw3DText(p, r, Qt::AlignCenter, text(),
+                    isEnabled() ? m_color : QColor(110, 110, 110),
+                    isEnabled() ? m_style : FcLabel::Normal);
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include "fclabel.h"
+
+#include <QAbstractButton>
+#include <QImage>
+
+// A button drawn as a picture. Only the picture's opaque pixels take clicks;
+// elsewhere the click falls through to whatever lies beneath. The caption is
+// drawn centred over the picture in 3-D text.
+class FcImageBtn : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit FcImageBtn(QWidget* parent = nullptr);
+
+    // whiteTransparent: pure white in the picture counts as transparent.
+    void setPicture(const QImage& up, const QImage& down = QImage(), bool whiteTransparent = false);
+    void setCaption(const QString& text);     // accepts "\r\n" line breaks
+    QString caption() const { return text(); }
+    void setCaptionColor(const QColor& c);
+    QColor captionColor() const { return m_color; }
+    void setCaptionStyle(FcLabel::Style s);
+    // The clickable outline: the opaque pixels of the picture as drawn at
+    // the button's size.
+    bool isOpaqueAt(const QPoint& p) const;
+
+signals:
+    void entered();
+    void left();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    bool hitButton(const QPoint& pos) const override;
+    void mousePressEvent(QMouseEvent*) override;
+    void enterEvent(QEnterEvent*) override;
+    void leaveEvent(QEvent*) override;
+
+private:
+    void rescale();
+    QImage m_up, m_down, m_upScaled, m_downScaled;
+    QColor m_color{0, 0, 0x80};
+    FcLabel::Style m_style = FcLabel::Raised;
+};

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need from Debian's packages.
+# Idempotent: when everything is there it only asks dpkg and returns.
+set -euo pipefail
+pkgs=(build-essential cmake
+      qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-image-formats-plugins
+      fonts-liberation2 fonts-dejavu-core
+      hunspell hunspell-ru)
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
