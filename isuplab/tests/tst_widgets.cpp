@@ -29,18 +29,23 @@ private slots:
         QCOMPARE(QFontInfo(lab::font(family, 19)).pixelSize(), 19);
     }
 
-    void imageButtonTakesClicksOnlyOnItsPicture() {
-        QWidget host;
-        host.resize(200, 200);
-        auto* b = new FcImageBtn(&host);
+    // A white square with a black disc: white is transparent.
+    static FcImageBtn* discButton(QWidget* host) {
+        auto* b = new FcImageBtn(host);
         b->setGeometry(0, 0, 100, 100);
-        // A white square with a black disc: white is transparent.
         QImage pic(100, 100, QImage::Format_RGB32);
         pic.fill(Qt::white);
         for (int y = 0; y < 100; ++y)
             for (int x = 0; x < 100; ++x)
                 if ((x - 50) * (x - 50) + (y - 50) * (y - 50) < 40 * 40) pic.setPixel(x, y, 0xFF000000);
         b->setPicture(pic, QImage(), true);
+        return b;
+    }
+
+    void imageButtonTakesClicksOnlyOnItsPicture() {
+        QWidget host;
+        host.resize(200, 200);
+        auto* b = discButton(&host);
         host.show();
         QSignalSpy spy(b, &QAbstractButton::clicked);
         tu::click(b, QPoint(3, 3));
@@ -50,6 +55,29 @@ private slots:
         b->setEnabled(false);
         tu::click(b, QPoint(50, 50));
         QCOMPARE(spy.count(), 1);
+    }
+
+    void imageButtonHoverFollowsThePictureOutline() {
+        QWidget host;
+        host.resize(200, 200);
+        auto* b = discButton(&host);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QSignalSpy in(b, &FcImageBtn::entered), out(b, &FcImageBtn::left);
+        QTest::mouseMove(b, QPoint(3, 3));          // inside the rectangle, off the disc
+        QVERIFY(!b->isHovered());
+        QCOMPARE(b->cursor().shape(), Qt::ArrowCursor);
+        QTest::mouseMove(b, QPoint(50, 50));
+        QVERIFY(b->isHovered());
+        QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseMove(b, QPoint(96, 4));
+        QTest::mouseMove(&host, QPoint(150, 150));  // off the button altogether
+        QCOMPARE(in.count(), 1);
+        QCOMPARE(out.count(), 1);
+        QTest::mouseMove(b, QPoint(50, 50));
+        b->setEnabled(false);                       // a disabled button drops its hover
+        QVERIFY(!b->isHovered());
+        QCOMPARE(out.count(), 2);
     }
 
     void clockPanelShowsHoursAndMinutesOfTheLocale_data() {

@@ -17,7 +17,6 @@ QImage whiteToAlpha(const QImage& src) {
 } // namespace
 
 FcImageBtn::FcImageBtn(QWidget* parent) : QAbstractButton(parent) {
-    setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
 }
@@ -55,8 +54,27 @@ void FcImageBtn::mousePressEvent(QMouseEvent* e) {
     QAbstractButton::mousePressEvent(e);
 }
 
-void FcImageBtn::enterEvent(QEnterEvent*) { emit entered(); }
-void FcImageBtn::leaveEvent(QEvent*) { emit left(); }
+// The button is its picture: hover and the hand cursor follow the outline,
+// not the rectangle around it.
+void FcImageBtn::setHover(bool on) {
+    if (on == m_hover) return;
+    m_hover = on;
+    setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (on) emit entered(); else emit left();
+}
+
+void FcImageBtn::mouseMoveEvent(QMouseEvent* e) {
+    setHover(isEnabled() && isOpaqueAt(e->position().toPoint()));
+    QAbstractButton::mouseMoveEvent(e);
+}
+
+void FcImageBtn::enterEvent(QEnterEvent* e) { setHover(isEnabled() && isOpaqueAt(e->position().toPoint())); }
+void FcImageBtn::leaveEvent(QEvent*) { setHover(false); }
+
+void FcImageBtn::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::EnabledChange && !isEnabled()) setHover(false);
+    QAbstractButton::changeEvent(e);
+}
 
 void FcImageBtn::paintEvent(QPaintEvent*) {
     QPainter p(this);

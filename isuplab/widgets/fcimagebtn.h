@@ -22,8 +22,11 @@ public:
     // The clickable outline: the opaque pixels of the picture as drawn at
     // the button's size.
     bool isOpaqueAt(const QPoint& p) const;
+    // Whether the mouse is over the picture's outline now.
+    bool isHovered() const { return m_hover; }
 
 signals:
+    // The mouse enters or leaves the picture's outline (not its rectangle).
     void entered();
     void left();
 
@@ -32,12 +35,16 @@ protected:
     void resizeEvent(QResizeEvent*) override;
     bool hitButton(const QPoint& pos) const override;
     void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void changeEvent(QEvent*) override;
     void enterEvent(QEnterEvent*) override;
     void leaveEvent(QEvent*) override;
 
 private:
     void rescale();
+    void setHover(bool on);
     QImage m_up, m_down, m_upScaled, m_downScaled;
     QColor m_color{0, 0, 0x80};
     FcLabel::Style m_style = FcLabel::Raised;
+    bool m_hover = false;
 };
