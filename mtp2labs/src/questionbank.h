@@ -26,6 +26,10 @@ const Bank& VoprLab3();
 const Bank& VoprLab4();
 // The bank of work "1".."4" (the text of LabelNomer); nullptr for anything else.
 const Bank* bankForWork(const QString& workNumber);
+// Reads the text of one bank file of work 1..4 into bank; returns the first
+// fault found ("line N: ..."), or an empty string when the file is sound.
+// The banks above abort the program on a faulty file: it is built in.
+QString parseBank(int work, const QByteArray& utf8, Bank& bank);
 
 enum class QuestionKind { Typed, WithPicture, WithScene, MultipleChoice };
 // multi first, then picture, then scene, else plain typed.
