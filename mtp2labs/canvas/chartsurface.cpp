@@ -1,0 +1,195 @@
+#include "chartsurface.h"
+
+#include "animationplayer.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QtMath>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygon>
+
+namespace {
+
+// Sides of a shaded box: the right face is darker than the front by 128 in
+// each channel, the top face by 64, never below 0.
+QColor darker(const QColor& c, int by) {
+    return QColor(qMax(0, c.red() - by), qMax(0, c.green() - by), qMax(0, c.blue() - by));
+}
+
+// The program carries its own faces so that the labels measure the same on
+// every machine. The surfaces were laid out for a small Arial-like face;
+// "System" is the heavy bitmap face of the old systems, DejaVu Sans Bold is
+// the closest free match.
+QFont chartFace(const QString& name, int pixels, bool bold) {
+    static const bool registered = [] {
+        for (const char* f : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
+                              "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"})
+            QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(f));
+        return true;
+    }();
+    Q_UNUSED(registered);
+    const bool system = name.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0;
+    QFont f(system ? QStringLiteral("DejaVu Sans") : QStringLiteral("Liberation Sans"));
+    f.setPixelSize(qMax(1, pixels));
+    f.setBold(bold || system);
+    // Hinted only vertically, the glyphs keep their design widths, so four
+    // blanks are exactly as wide as two digits and overwrite them.
+    f.setHintingPreference(QFont::PreferVerticalHinting);
+    return f;
+}
+
+} // namespace
+
+ChartSurface::ChartSurface(QWidget* parent) : QWidget(parent), m_player(new AnimationPlayer(this)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+ChartSurface::~ChartSurface() = default;
+
+void ChartSurface::setEmptyColor(const QColor& c) {
+    m_empty = c;
+    RepaintNow();
+}
+
+QImage& ChartSurface::canvas() const {
+    const QSize want = size().expandedTo(QSize(1, 1));
+    if (m_image.size() != want) {
+        // A new size keeps what was drawn; new parts are empty.
+        QImage grown(want, QImage::Format_RGB32);
+        grown.fill(m_empty);
+        QPainter(&grown).drawImage(0, 0, m_image);
+        m_image = grown;
+    }
+    return m_image;
+}
+
+const QImage& ChartSurface::image() const { return canvas(); }
+
+QFont ChartSurface::textFont() const { return chartFace(m_fontName, m_fontPixels, m_fontBold); }
+
+void ChartSurface::RepaintNow() {
+    canvas().fill(m_empty);
+    update();
+}
+
+void ChartSurface::DrawBox(int left, int right, int top, int bottom, int nearZ, int farZ,
+                           bool shadeSides) {
+    // Front face: pixels left..right-1 x top..bottom-1, moved to its depth.
+    const QPoint tl(left + nearZ, top - nearZ);
+    const QPoint br(right + nearZ - 1, bottom - nearZ - 1);
+    const QPoint tr(br.x(), tl.y());
+    const int d = farZ - nearZ;
+    const QPoint back(d, -d);
+
+    QPainter p(&canvas());
+    p.setPen(QPen(m_pen, m_penWidth));
+    p.setBrush(m_brush);
+    p.drawRect(QRect(tl, br - QPoint(1, 1)));
+    if (d != 0) {
+        const QColor front = m_brush;
+        p.setBrush(shadeSides ? darker(front, 128) : front);
+        p.drawPolygon(QPolygon({tr, tr + back, br + back, br}));
+        const QColor topFace = shadeSides ? darker(front, 64) : front;
+        p.setBrush(topFace);
+        p.drawPolygon(QPolygon({tl, tl + back, tr + back, tr}));
+        // Callers rely on this: the brush is left at the top face's colour.
+        m_brush = topFace;
+    }
+    update();
+}
+
+void ChartSurface::DrawText(int x, int y, const QString& text) {
+    if (text.isEmpty()) return;
+    QPainter p(&canvas());
+    p.setFont(textFont());
+    const QFontMetricsF fm(p.font());
+    // Opaque: the text's box is filled with the brush first, so writing
+    // blanks over a label erases it.
+    const int width = qCeil(fm.horizontalAdvance(text));
+    const int height = qCeil(fm.ascent()) + qCeil(fm.descent());
+    p.fillRect(QRect(x, y, width, height), m_brush);
+    p.setPen(m_fontColor);
+    p.drawText(QPoint(x, y + qCeil(fm.ascent())), text);
+    update();
+}
+
+void ChartSurface::DrawTextAtDepth(int x, int y, int z, const QString& text) {
+    DrawText(x + z, y - z, text);
+}
+
+void ChartSurface::DrawLine(int x0, int y0, int x1, int y1) {
+    MoveTo(x0, y0);
+    LineTo(x1, y1);
+}
+
+void ChartSurface::DrawLineAtDepth(int x0, int y0, int x1, int y1, int z) {
+    DrawLine(x0 + z, y0 - z, x1 + z, y1 - z);
+}
+
+void ChartSurface::DrawHorizLine(int left, int right, int y, int z) {
+    DrawLineAtDepth(left, y, right, y, z);
+}
+
+void ChartSurface::DrawVertLine(int x, int top, int bottom, int z) {
+    DrawLineAtDepth(x, top, x, bottom, z);
+}
+
+void ChartSurface::MoveTo(int x, int y) { m_penPos = QPoint(x, y); }
+
+void ChartSurface::LineTo(int x, int y) {
+    line(m_penPos, QPoint(x, y));
+    m_penPos = QPoint(x, y);
+    update();
+}
+
+// A line stops one pixel short of its end, so that lines drawn end to end
+// meet without painting the joint twice.
+void ChartSurface::line(QPoint from, QPoint to) {
+    QImage& img = canvas();
+    if (m_penWidth > 1) {
+        QPainter p(&img);
+        p.setPen(QPen(m_pen, m_penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(from, to);
+        return;
+    }
+    const QRgb rgb = m_pen.rgb();
+    const int dx = qAbs(to.x() - from.x()), sx = from.x() < to.x() ? 1 : -1;
+    const int dy = -qAbs(to.y() - from.y()), sy = from.y() < to.y() ? 1 : -1;
+    int err = dx + dy, x = from.x(), y = from.y();
+    while (x != to.x() || y != to.y()) {
+        if (img.rect().contains(x, y)) img.setPixel(x, y, rgb);
+        const int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x += sx; }
+        if (e2 <= dx) { err += dx; y += sy; }
+    }
+}
+
+void ChartSurface::DrawEllipse(int x1, int y1, int x2, int y2) {
+    // The box is x1..x2-1 x y1..y2-1; a box of one or two pixels a side is
+    // a dot in the pen's colour.
+    const QRect box = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
+    QPainter p(&canvas());
+    if (box.width() <= 2 && box.height() <= 2) {
+        p.fillRect(box, m_pen);
+    } else {
+        p.setPen(QPen(m_pen, m_penWidth));
+        p.setBrush(m_brush);
+        p.drawEllipse(box.adjusted(0, 0, -1, -1));
+    }
+    update();
+}
+
+void ChartSurface::paintEvent(QPaintEvent*) {
+    QPainter(this).drawImage(0, 0, canvas());
+}
+
+void ChartSurface::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+}
+
+void ChartSurface::hideEvent(QHideEvent* e) {
+    // A hidden or closed window has nobody to show its animation to.
+    m_player->stop();
+    QWidget::hideEvent(e);
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include "linkscene.h"
+
+class ChartSurface;
+class QAbstractButton;
+
+// How a signalling link recovers from a corrupted message signal unit, as
+// the theory panes of works 3 and 4 play it: A sends MSUs 10, 11 and 12 to
+// B, the second is corrupted on the link, and the rest follows the method.
+
+// On the theory panes a unit takes one pixel per 10 ms and a corrupted unit
+// is labelled "11 1".
+extern const LinkScene::Use kTheoryLinkScene;
+
+// Preventive cyclic retransmission: positive acknowledgements only, the
+// unacknowledged units are repeated.
+void PcrAnimation(Timeline& chart);
+// Basic method: a negative acknowledgement (inverted BIB) asks for the
+// repetition.
+void BaseAnimation(Timeline& chart);
+
+// Click handlers of the charts and buttons of the two panes. A chart click
+// draws the empty scene; a button plays its animation. While an animation
+// plays, further clicks on the chart or the button wait for its end.
+void ChartPCPClick(ChartSurface* ChartPCP);
+void BBPCPClick(ChartSurface* ChartPCP);
+void ChartBaseClick(ChartSurface* ChartBase);
+void BBBaseClick(ChartSurface* ChartBase);
+
+// Hooks a pane's chart and button to the handlers above.
+void connectPcpAnimation(ChartSurface* ChartPCP, QAbstractButton* BBPCP);
+void connectBaseAnimation(ChartSurface* ChartBase, QAbstractButton* BBBase);
