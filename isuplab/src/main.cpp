@@ -4,7 +4,6 @@
 int main(int argc, char** argv) {
     LabApplication app(argc, argv);
     TForm1 form;
-    Form1 = &form;
     form.show();
     return app.exec();
 }

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace lab {
 
@@ -86,9 +87,39 @@ void FcLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(font());
-    int flags = int(m_align) | (m_wrap ? Qt::TextWordWrap : 0);
-    lab::draw3DText(p, rect().adjusted(1, 1, -1 - m_depth, -1 - m_depth), flags, m_text,
-                    isEnabled() ? m_color : QColor(128, 128, 128), m_style, m_depth, m_near);
+    const int flags = int(m_align) | (m_wrap ? Qt::TextWordWrap : 0);
+    const QRect box = rect().adjusted(1, 1, -1 - m_depth, -1 - m_depth);
+    const QColor color = isEnabled() ? m_color : QColor(128, 128, 128);
+    const QFontMetrics fm(font());
+    const QRect need = fm.boundingRect(QRect(box.x(), box.y(), box.width(), 100000), flags, m_text);
+    if (need.height() <= box.height() || !m_text.contains(QLatin1Char('\n'))) {
+        lab::draw3DText(p, box, flags, m_text, color, m_style, m_depth, m_near);
+        return;
+    }
+    // The caption is taller than the label (our faces run taller than the
+    // ones the layout was made with). Blank lines, which only space the text
+    // out, give up height first, so that every written line stays in view.
+    const QStringList paras = m_text.split(QLatin1Char('\n'));
+    const int lineFlags = (flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop;
+    QVector<int> heights;
+    int total = 0, blanks = 0;
+    for (const QString& para : paras) {
+        const bool blank = para.trimmed().isEmpty();
+        const int h = blank ? fm.lineSpacing()
+                            : fm.boundingRect(QRect(0, 0, box.width(), 100000), lineFlags, para).height();
+        heights.push_back(h);
+        total += h;
+        blanks += blank;
+    }
+    const int blankHeight =
+        blanks ? std::max(0, fm.lineSpacing() - (total - box.height() + blanks - 1) / blanks) : 0;
+    int y = box.y();
+    for (int i = 0; i < paras.size(); ++i) {
+        if (paras[i].trimmed().isEmpty()) { y += blankHeight; continue; }
+        lab::draw3DText(p, QRect(box.x(), y, box.width(), heights[i]), lineFlags, paras[i], color,
+                        m_style, m_depth, m_near);
+        y += heights[i];
+    }
 }
 
 void FcLabel::mouseReleaseEvent(QMouseEvent* e) {
