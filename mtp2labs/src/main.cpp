@@ -1,9 +1,14 @@
+#include "mtpfonts.h"
+#include "startup.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QStyleFactory>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel w(QStringLiteral("ОКС №7"));
-    w.show();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    mtp::registerFonts();
+    StartUp startUp;
+    startUp.begin();
     return app.exec();
 }
