@@ -64,6 +64,7 @@ private slots:
     void nextQuestionIsDrawnWithTick10();
     void questionShownByItsKind_data();
     void questionShownByItsKind();
+    void enterPressesTheVisibleNextButton_data();
     void enterPressesTheVisibleNextButton();
     void answerEntryIsUpperCase();
     void clock_data();
@@ -267,23 +268,33 @@ void TestRun::questionShownByItsKind() {
     }
 }
 
-void TestRun::enterPressesTheVisibleNextButton() {
-    TFormTest2* t = startTest(2);
-    // Question 0, typed: Enter in the answer field is "Далее".
-    tu::typeText(t->EditOtvet, t->VoprWork[0].otvet[0]);
-    tu::pressKey(t->EditOtvet, Qt::Key_Return, QStringLiteral("\r"));
-    QCOMPARE(t->VernoCount, 1);
-    QCOMPARE(t->AskCount, 2);
+void TestRun::enterPressesTheVisibleNextButton_data() {
+    QTest::addColumn<int>("work");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("typed: Enter in the answer field") << 1 << int(QuestionKind::Typed);
+    QTest::newRow("multiple choice: Enter in the list") << 2 << int(QuestionKind::MultipleChoice);
+}
 
-    // A multiple-choice question: Enter in the list presses its own "Далее";
-    // nothing ticked is wrong.
-    const int k = firstOfKind(t, QuestionKind::MultipleChoice);
+void TestRun::enterPressesTheVisibleNextButton() {
+    QFETCH(int, work);
+    QFETCH(int, kind);
+    TFormTest2* t = startTest(work);
+    const int k = firstOfKind(t, QuestionKind(kind));
+    QVERIFY(k >= 0);
     t->NomVopr = k;
     t->ShowVopros(k);
-    t->CheckListBox1->setFocus();
-    tu::pressKey(t->CheckListBox1, Qt::Key_Return, QStringLiteral("\r"));
-    QCOMPARE(t->NevernoCount, 1);
-    QCOMPARE(t->AskCount, 3);
+    const vopr& q = t->VoprWork[k];
+    QWidget* field = t->EditOtvet;
+    if (q.multi) {
+        for (int i = 0; i < 7; ++i) t->CheckListBox1->item(i)->setCheckState(q.verno[i] ? Qt::Checked : Qt::Unchecked);
+        field = t->CheckListBox1;
+    } else {
+        tu::typeText(t->EditOtvet, q.otvet[0]);
+    }
+    field->setFocus();
+    tu::pressKey(field, Qt::Key_Return, QStringLiteral("\r"));
+    QCOMPARE(t->VernoCount, 1);
+    QCOMPARE(t->AskCount, 2);
 }
 
 void TestRun::answerEntryIsUpperCase() {
