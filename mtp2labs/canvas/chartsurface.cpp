@@ -1,8 +1,8 @@
 #include "chartsurface.h"
 
 #include "animationplayer.h"
+#include "mtpfonts.h"
 
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QtMath>
 #include <QMouseEvent>
@@ -17,24 +17,12 @@ QColor darker(const QColor& c, int by) {
     return QColor(qMax(0, c.red() - by), qMax(0, c.green() - by), qMax(0, c.blue() - by));
 }
 
-// The program carries its own faces so that the labels measure the same on
-// every machine. The surfaces were laid out for a small Arial-like face;
-// "System" is the heavy bitmap face of the old systems, DejaVu Sans Bold is
-// the closest free match.
+// The chart's face: by the original family name, as everywhere in the
+// program. Hinted only vertically, the glyphs keep their design widths, so
+// four blanks are exactly as wide as two digits and overwrite them.
 QFont chartFace(const QString& name, int pixels, bool bold) {
-    static const bool registered = [] {
-        for (const char* f : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
-                              "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"})
-            QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(f));
-        return true;
-    }();
-    Q_UNUSED(registered);
-    const bool system = name.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0;
-    QFont f(system ? QStringLiteral("DejaVu Sans") : QStringLiteral("Liberation Sans"));
-    f.setPixelSize(qMax(1, pixels));
-    f.setBold(bold || system);
-    // Hinted only vertically, the glyphs keep their design widths, so four
-    // blanks are exactly as wide as two digits and overwrite them.
+    mtp::registerFonts();
+    QFont f = mtp::font(name, qMax(1, pixels), bold);
     f.setHintingPreference(QFont::PreferVerticalHinting);
     return f;
 }
@@ -65,6 +53,8 @@ QImage& ChartSurface::canvas() const {
 }
 
 const QImage& ChartSurface::image() const { return canvas(); }
+
+void ChartSurface::setFontSize(int points) { m_fontPixels = mtp::pointsToPixels(points); }
 
 QFont ChartSurface::textFont() const { return chartFace(m_fontName, m_fontPixels, m_fontBold); }
 

@@ -52,7 +52,7 @@ public:
     void setBrushColor(const QColor& c) { m_brush = c; }
     void setFontColor(const QColor& c) { m_fontColor = c; }
     // Size in points at 96 dots per inch, as the font dialogs count it.
-    void setFontSize(int points) { m_fontPixels = (points * 96 + 36) / 72; }
+    void setFontSize(int points);
     // Character height in pixels.
     void setFontHeight(int pixels) { m_fontPixels = qAbs(pixels); }
     void setFontName(const QString& name) { m_fontName = name; }
