@@ -50,6 +50,7 @@ TFormMenu::TFormMenu(QWidget* parent) : LabForm(parent) {
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setMovable(false);
     ToolBar1->setFloatable(false);
+    ToolBar1->setIconSize({20, 20});
     ToolBar1->setGeometry(0, 0, 531, 48);
     kit::anchor(ToolBar1, kit::Left | kit::Top | kit::Right);
     ToolButton1 = toolButton(ToolBar1, "ToolButton1", QStringLiteral("     Теория       "), 0);

@@ -263,13 +263,13 @@ void TFormTest2::ShowMultiVopros(int k) {
 
 // The still picture of a picture question (routing label 135-138, links to
 // align 234-237); until those drawings exist the surface stays blank.
-void TFormTest2::drawQuestionPicture(const vopr&) { ChartImage->update(); }
+void TFormTest2::drawQuestionPicture(const vopr&) { ChartImage->RepaintNow(); }
 
 // The scene of a scene question (retransmission 338-347, basic error
 // correction 422-433 and 438-452). The question text goes under the surface
 // once the scene has been drawn.
 void TFormTest2::playQuestionScene(const vopr& q) {
-    ChartAnima->update();
+    ChartAnima->RepaintNow();
     LabelVopros2->setText(shownText(q.vopros));
 }
 

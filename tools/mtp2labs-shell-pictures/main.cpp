@@ -88,7 +88,7 @@ void background() {
         for (int col = 0; col < 5; ++col) {
             const QString w = QString::fromUtf8(words[(row * 5 + col * 3) % n]);
             const QPointF at(col * 112 + uniform(-10, 30) - (row % 2) * 40, row * 42 + uniform(10, 30));
-            engrave(p, at, uniform(-14, 14), font("DejaVu Sans", int(uniform(15, 26)), true), w, 34);
+            engrave(p, at, uniform(-14, 14), font("DejaVu Sans", int(uniform(15, 26)), true), w, 24);
         }
     }
     // A thin signalling link running through, a hint of the subject.
