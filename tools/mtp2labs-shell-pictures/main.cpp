@@ -38,8 +38,8 @@ QFont font(const char* family, int px, bool bold = false, bool italic = false) {
     return f;
 }
 
-// Fine speckle over a flat colour: the look of a printed texture.
-void speckle(QImage& img, int amount) {
+// Fine grain over a flat colour: the look of a printed texture.
+void grain(QImage& img, int amount) {
     for (int y = 0; y < img.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < img.width(); ++x) {
@@ -77,7 +77,7 @@ void background() {
     g.setColorAt(1, QColor(0x0B, 0x2E, 0x1E));
     p.fillRect(img.rect(), g);
     p.end();
-    speckle(img, 9);
+    grain(img, 9);
     p.begin(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const char* words[] = {"ОКС №7", "MTP", "ISUP", "SCCP", "TCAP", "MSU", "LSSU", "FISU", "ЗНСЕ",
@@ -463,7 +463,7 @@ void result() {
     p.setPen(QPen(QColor(0xF0, 0xC0, 0x20), 2));
     p.drawLine(QPointF(140, 142), QPointF(172, 152));
     p.drawLine(QPointF(172, 152), QPointF(174, 168));
-    // Eyes with round spectacles; one eyebrow raised.
+    // Eyes with round glasses; one eyebrow raised.
     for (int s : {-1, 1}) {
         const QPointF e = c + QPointF(s * 18, -22);
         p.setPen(QPen(QColor(0x50, 0x30, 0x10), 1.5));
