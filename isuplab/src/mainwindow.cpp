@@ -21,7 +21,8 @@ namespace {
 using namespace lab::col;
 using Style = FcLabel::Style;
 
-QImage picture(const char* file) { return QImage(QStringLiteral(":/pictures/main/") + QLatin1String(file)); }
+const QString kPictures = QStringLiteral(":/pictures/main/");
+QImage picture(const char* file) { return QImage(kPictures + QLatin1String(file)); }
 
 const char* const kMsSans = "MS Sans Serif";
 const char* const kTimes = "Times New Roman";
@@ -184,9 +185,9 @@ FcStatusBar* clockStrip(QWidget* page, const char* name, QRect geo, int px) {
     return bar;
 }
 
-FcImager* background(QWidget* page, const char* name, QRect geo, const QImage& img) {
+FcImager* background(QWidget* page, const char* name, QRect geo, const char* file) {
     auto* im = lab::make<FcImager>(page, name, geo.x(), geo.y(), geo.width(), geo.height());
-    im->setPicture(img, FcImager::Stretch);
+    im->setPictureFile(kPictures + QLatin1String(file), FcImager::Stretch);
     im->lower();
     return im;
 }
@@ -241,14 +242,16 @@ void TForm1::buildPages() {
     }
     auto page = [&](int n) { return *sheets[n - 1]; };
 
-    const QImage stone = picture("stone.jpg");
-    Image1 = background(TabSheet1, "Image1", {0, 0, 794, 590}, picture("title.jpg"));
-    Image2 = background(TabSheet2, "Image2", {0, 0, 794, 568}, stone);
-    Image3 = background(TabSheet3, "Image3", {0, 0, 794, 590}, stone);
-    Image4 = background(TabSheet4, "Image4", {0, 0, 794, 590}, stone);
-    Image5 = background(TabSheet5, "Image5", {0, 0, 794, 590}, stone);
-    Image9 = background(TabSheet6, "Image9", {0, 0, 794, 560}, stone);
-    Image7 = background(TabSheet7, "Image7", {0, 0, 794, 590}, stone);
+    // The title page is shown at once; the other pages read their picture
+    // when they are first shown.
+    Image1 = background(TabSheet1, "Image1", {0, 0, 794, 590}, "title.jpg");
+    Image1->setPicture(picture("title.jpg"), FcImager::Stretch);
+    Image2 = background(TabSheet2, "Image2", {0, 0, 794, 568}, "stone.jpg");
+    Image3 = background(TabSheet3, "Image3", {0, 0, 794, 590}, "stone.jpg");
+    Image4 = background(TabSheet4, "Image4", {0, 0, 794, 590}, "stone.jpg");
+    Image5 = background(TabSheet5, "Image5", {0, 0, 794, 590}, "stone.jpg");
+    Image9 = background(TabSheet6, "Image9", {0, 0, 794, 560}, "stone.jpg");
+    Image7 = background(TabSheet7, "Image7", {0, 0, 794, 590}, "stone.jpg");
 
     for (const Text3D& t : texts3D()) {
         const QRect& g = t.geo;
@@ -324,18 +327,17 @@ void TForm1::buildAboutPage() {
     Panel1->setAutoFillBackground(true);
     Panel1->lower();
     // The stone over the navy panel, darkened so the lime text stays legible.
-    Image6 = lab::make<FcImager>(Panel1, "Image6", 0, 0, 794, 590);
-    Image6->setPicture(picture("stone.jpg"), FcImager::Stretch);
+    Image6 = background(Panel1, "Image6", {0, 0, 794, 590}, "stone.jpg");
     Image6->setAdjustment(0, -35);
 
     QFile about(QStringLiteral(":/content/main/about.txt"));
     about.open(QIODevice::ReadOnly);
     Label8 = lab::make<QLabel>(TabSheet8, "Label8", 112, 24, 593, 377);
-    // The grading table in the text is laid out with runs of blanks; our
-    // face has wider blanks than the one it was laid out for, so they are
-    // narrowed a little to keep every row of the table on one line.
+    // The grading table in the text is laid out with runs of blanks for a
+    // face a little narrower than ours; characters are set a shade closer so
+    // that every row of the table stays on one line.
     QFont aboutFont = lab::font(kMsSans, 24);
-    aboutFont.setWordSpacing(-1.2);
+    aboutFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.4);
     Label8->setFont(aboutFont);
     setTextColor(Label8, clLime);
     Label8->setWordWrap(true);
@@ -347,8 +349,8 @@ void TForm1::buildAboutPage() {
     setCaption(Label9, QString::fromUtf8(kCredit1));
     Label10 = plainLabel(TabSheet8, "Label10", {304, 496}, clYellow, credits);
     setCaption(Label10, QString::fromUtf8(kCredit2));
-    Image8 = lab::make<FcImager>(TabSheet8, "Image8", 48, 432, 79, 116);
-    Image8->setPicture(picture("about.png"), FcImager::Stretch);
+    Image8 = background(TabSheet8, "Image8", {48, 432, 79, 116}, "about.png");
+    Image8->raise();
     fcImageBtn11->raise();
 }
 

@@ -459,6 +459,18 @@ private slots:
             QVERIFY(l->width() >= l->sizeHint().width());
     }
 
+    // The grading table of the about page is laid out with blanks: each of
+    // its rows must stay on one line of the label, and all of them in view.
+    void aboutTextKeepsEveryRowOnOneLine() {
+        TForm1 form;
+        const QLabel* l = form.Label8;
+        const QFontMetrics fm(l->font());
+        const QStringList lines = l->text().split('\n');
+        QCOMPARE(lines.size(), 13);
+        for (const QString& line : lines) QVERIFY2(fm.horizontalAdvance(line) <= l->width(), qPrintable(line));
+        QVERIFY(l->heightForWidth(l->width()) <= l->height());
+    }
+
     void windowIsFramelessAtTheScreenCorner() {
         TForm1 form;
         form.show();

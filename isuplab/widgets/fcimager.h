@@ -12,10 +12,13 @@ public:
     explicit FcImager(QWidget* parent = nullptr);
 
     void setPicture(const QImage& img, Mode mode = Tile);
+    // A picture file (usually a resource), read when it is first shown, so
+    // that pages nobody has opened yet cost nothing at start-up.
+    void setPictureFile(const QString& path, Mode mode = Tile);
     void setAdjustment(int contrast, int lightness);
     // Keeps the filler covering the whole parent when the parent resizes.
     void alignToParent();
-    const QImage& shownPicture() const { return m_shown; }
+    const QImage& shownPicture() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -23,8 +26,11 @@ protected:
 
 private:
     void rebuild();
-    QImage m_src, m_shown;
-    QPixmap m_tile;
+    void load() const;
+    mutable QString m_path;
+    mutable QImage m_src, m_shown;
+    mutable QPixmap m_tile;
+    QImage m_stretched;
     Mode m_mode = Tile;
     int m_contrast = 0, m_lightness = 0;
 };

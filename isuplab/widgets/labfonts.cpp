@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QHash>
+#include <QSet>
 
 namespace lab {
 
@@ -22,30 +23,46 @@ const QHash<QString, Face>& faces() {
     };
     return map;
 }
+
+// The face files are registered one by one as fonts ask for them: a window
+// uses two or three of the twelve, and reading all of them would slow the
+// start of the program for nothing.
+void registerFaceFile(const QString& embedded, bool bold, bool italic) {
+    static QSet<QString> done;
+    QString file = embedded;
+    file.remove(QLatin1Char(' '));
+    if (file.startsWith(QLatin1String("DejaVu")))
+        file += bold ? QStringLiteral("-Bold.ttf") : QStringLiteral(".ttf");
+    else
+        file += bold ? (italic ? QStringLiteral("-BoldItalic.ttf") : QStringLiteral("-Bold.ttf"))
+                     : (italic ? QStringLiteral("-Italic.ttf") : QStringLiteral("-Regular.ttf"));
+    if (done.contains(file)) return;
+    done.insert(file);
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + file);
+}
 } // namespace
 
 void registerLabFonts() {
     static bool done = false;
     if (done) return;
     done = true;
-    const char* files[] = {
-        "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
-        "LiberationSans-Italic.ttf", "LiberationSans-BoldItalic.ttf",
-        "LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf",
-        "LiberationSerif-Italic.ttf", "LiberationSerif-BoldItalic.ttf",
-        "LiberationMono-Regular.ttf", "LiberationMono-Bold.ttf",
-        "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
-    for (const char* f : files)
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(f));
     for (const Face& face : faces())
         QFont::insertSubstitution(face.family, face.embedded);
 }
 
 QFont font(const QString& family, int pixelSize, bool bold, bool italic) {
     auto it = faces().constFind(family);
-    QFont f(it != faces().constEnd() ? QString::fromLatin1(it->embedded) : family);
+    const bool known = it != faces().constEnd();
+    const QString face = known ? QString::fromLatin1(it->embedded) : family;
+    bold = bold || (known && it->forceBold);
+    if (known) {
+        // Regular and bold together: a font made regular may be set bold later.
+        registerFaceFile(face, false, italic);
+        registerFaceFile(face, true, italic);
+    }
+    QFont f(face);
     f.setPixelSize(pixelSize);
-    f.setBold(bold || (it != faces().constEnd() && it->forceBold));
+    f.setBold(bold);
     f.setItalic(italic);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
