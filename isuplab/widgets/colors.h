@@ -28,4 +28,6 @@ inline const QColor clBtnShadow{0x80, 0x80, 0x80};
 inline const QColor clBtnHighlight{0xFF, 0xFF, 0xFF};
 inline const QColor clWindow{0xFF, 0xFF, 0xFF};
 inline const QColor clWindowText{0, 0, 0};
+inline const QColor clInfoBk{0xFF, 0xFF, 0xE1};
+inline const QColor clGradientActiveCaption{0xA6, 0xCA, 0xF0};
 } // namespace lab::col

@@ -2,15 +2,48 @@
 #include "fcshapebtn.h"
 
 #include <QAbstractButton>
+#include <QPainter>
 
 FcButtonGroup::FcButtonGroup(QWidget* parent) : QFrame(parent) {
     setAutoFillBackground(true);
 }
 
+void FcButtonGroup::setBevels(Bevel outer, Bevel inner, int borderWidth, bool singleLine) {
+    m_outer = outer;
+    m_inner = inner;
+    m_border = borderWidth;
+    m_single = singleLine;
+    update();
+}
+
+void FcButtonGroup::paintEvent(QPaintEvent* e) {
+    QFrame::paintEvent(e);
+    QPainter p(this);
+    QRect r = rect().adjusted(0, 0, -1, -1);
+    auto bevel = [&](Bevel b) {
+        if (b == BevelNone) return;
+        const QColor light(255, 255, 255), shade(128, 128, 128);
+        p.setPen(b == BevelRaised ? light : shade);
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(b == BevelRaised ? shade : light);
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+        r.adjust(1, 1, -1, -1);
+    };
+    if (m_single) {
+        p.setPen(Qt::black);
+        p.drawRect(r);
+        r.adjust(1, 1, -1, -1);
+    }
+    bevel(m_outer);
+    r.adjust(m_border, m_border, -m_border, -m_border);
+    bevel(m_inner);
+}
+
 void FcButtonGroup::addButton(QAbstractButton* b) {
     b->setParent(this);
     m_buttons.push_back(b);
-    // Connected before any window handler, so it runs first.
     connect(b, &QAbstractButton::clicked, this, [this, b] { onClicked(b); });
     relayout();
     b->show();
@@ -31,12 +64,19 @@ void FcButtonGroup::relayout() {
 
 void FcButtonGroup::setSelected(QAbstractButton* b) {
     m_selected = b;
-    for (QAbstractButton* x : m_buttons)
+    for (QAbstractButton* x : m_buttons) {
         if (auto* s = qobject_cast<FcShapeBtn*>(x)) s->setLatched(x == b);
+        if (m_autoBold && b) {
+            QFont f = x->font();
+            f.setBold(x == b);
+            x->setFont(f);
+        }
+    }
 }
 
 void FcButtonGroup::onClicked(QAbstractButton* b) {
     if (m_style != Radio || b == m_selected) return;
-    emit changing(m_selected, b);
+    QAbstractButton* from = m_selected;
     setSelected(b);
+    emit changing(from, b);
 }

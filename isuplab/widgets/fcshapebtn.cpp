@@ -1,6 +1,7 @@
 #include "fcshapebtn.h"
 #include "build.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -17,6 +18,36 @@ void FcShapeBtn::setGlyph(const QImage& normal, const QImage& active) {
     update();
 }
 
+void FcShapeBtn::setDisabledCursor(Qt::CursorShape c) {
+    m_disabledCursor = c;
+    placeShield();
+}
+
+void FcShapeBtn::placeShield() {
+    const bool wanted = !isEnabled() && m_disabledCursor != Qt::ArrowCursor && parentWidget();
+    if (!wanted) {
+        if (m_shield) m_shield->hide();
+        return;
+    }
+    if (!m_shield) {
+        // A sibling, so it stays enabled while the button is not; it takes
+        // the mouse over the button and does nothing with it.
+        m_shield = new QWidget(parentWidget());
+        m_shield->setObjectName(objectName() + QStringLiteral("Shield"));
+    }
+    m_shield->setCursor(m_disabledCursor);
+    m_shield->setGeometry(geometry());
+    m_shield->setVisible(!isHidden());
+    m_shield->raise();
+}
+
+void FcShapeBtn::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::EnabledChange) placeShield();
+    QAbstractButton::changeEvent(e);
+}
+void FcShapeBtn::moveEvent(QMoveEvent*) { if (m_shield) m_shield->setGeometry(geometry()); }
+void FcShapeBtn::resizeEvent(QResizeEvent*) { if (m_shield) m_shield->setGeometry(geometry()); }
+
 QPainterPath FcShapeBtn::outline() const {
     QPainterPath path;
     QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -1.5, -1.5);
@@ -26,6 +57,8 @@ QPainterPath FcShapeBtn::outline() const {
     case Ellipse: path.addEllipse(r); break;
     case LeftArrow:
     case RightArrow: {
+        // Head a third of the length (at most as long as the button is
+        // high), shaft half the height.
         const double head = std::min(r.width() / 3, r.height());
         const double shaftTop = r.top() + r.height() / 4, shaftBottom = r.bottom() - r.height() / 4;
         QPolygonF poly;
@@ -74,6 +107,12 @@ void FcShapeBtn::paintEvent(QPaintEvent*) {
         r.setHeight(textH);
     }
     p.setFont(font());
-    p.setPen(isEnabled() ? m_textColor : QColor(128, 128, 128));
-    p.drawText(r, Qt::AlignCenter, text());
+    if (isEnabled()) {
+        lab::draw3DText(p, r, Qt::AlignCenter, text(), m_textColor, m_textStyle);
+    } else {
+        // Disabled: the caption embossed in grey, as the platform draws it.
+        lab::draw3DText(p, r.translated(1, 1), Qt::AlignCenter, text(), QColor(255, 255, 255),
+                        FcLabel::Normal);
+        lab::draw3DText(p, r, Qt::AlignCenter, text(), QColor(128, 128, 128), FcLabel::Normal);
+    }
 }

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QImage>
+#include <QPointer>
 
 // A flat or raised button in a drawn shape (rectangle, rounded rectangle,
 // ellipse, arrows), optionally with a small picture above its caption.
@@ -20,6 +21,7 @@ public:
     QString caption() const { return text(); }
     void setCaptionColor(const QColor& c) { m_textColor = c; update(); }
     QColor captionColor() const { return m_textColor; }
+    void setCaptionStyle(FcLabel::Style s) { m_textStyle = s; update(); }
     void setFlat(bool f) { m_flat = f; update(); }
     // Two-state picture: the first is shown normally, the second while the
     // mouse is over the button or the button is down.
@@ -28,6 +30,10 @@ public:
     void setLatched(bool on) { m_latched = on; update(); }
     bool latched() const { return m_latched; }
     bool isHovered() const { return m_hover; }
+    // The cursor shown over the button while it is disabled. Qt itself drops
+    // a disabled widget's cursor, so a thin shield of the button's outline
+    // carries it (and swallows the clicks the disabled button ignores).
+    void setDisabledCursor(Qt::CursorShape c);
 
 signals:
     void entered();
@@ -37,13 +43,20 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void enterEvent(QEnterEvent*) override;
     void leaveEvent(QEvent*) override;
+    void changeEvent(QEvent*) override;
+    void moveEvent(QMoveEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
     bool hitButton(const QPoint& pos) const override;
 
 private:
     class QPainterPath outline() const;
+    void placeShield();
     Shape m_shape = RoundRect;
     QColor m_color{0xC0, 0xC0, 0xC0};
     QColor m_textColor{Qt::black};
+    FcLabel::Style m_textStyle = FcLabel::Normal;
     QImage m_glyph, m_glyphActive;
     bool m_flat = false, m_latched = false, m_hover = false;
+    Qt::CursorShape m_disabledCursor = Qt::ArrowCursor;
+    QPointer<QWidget> m_shield;
 };

@@ -1,0 +1,263 @@
+// The theory frame as the student meets it: page stepping, detail pages and
+// "Назад", help, the confirmation panel and what "Да" does to the program.
+#include "fcbuttongroup.h"
+#include "fcimagebtn.h"
+#include "fcshapebtn.h"
+#include "labfonts.h"
+#include "labpanel.h"
+#include "mainwindow.h"
+#include "teor1window.h"
+#include "testutil.h"
+
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The windows built on the frame, each with one way into a detail page from
+// a main page.
+struct Kind {
+    std::function<TheoryFrame*()> make;
+    int detailFrom;                 // main page that leads to the detail page
+    const char* detailControl;      // what opens it there
+    int detailPage;
+    const char* helpPage;
+    bool exitOnOtherClose;          // closing while asked to leave ends the program
+};
+
+Kind kind(const QString& name) {
+    if (name == QLatin1String("teor1"))
+        return {[] { return new Tteor1; }, 3, "fcButtonGroup2fcShapeBtn6", 9, "TabSheet12", false};
+    return {};
+}
+
+void press(QWidget* root, const char* name) {
+    auto* w = tu::find<QWidget>(root, name);
+    QVERIFY2(w, name);
+    QVERIFY2(w->isVisible(), name);
+    tu::click(w);
+}
+
+// Commands of the confirmation tests, by the student's words.
+void command(TheoryFrame* w, const QString& c) {
+    static const QHash<QString, const char*> names = {
+        {"questions", "fcButtonGroup3fcShapeBtn1"}, {"exit", "fcButtonGroup3fcShapeBtn3"},
+        {"help", "fcButtonGroup3fcShapeBtn4"},      {"yes", "Button1"},
+        {"no", "Button2"},                          {"next", "fcButtonGroup1fcImageBtn1"},
+        {"prev", "fcButtonGroup1fcImageBtn2"},      {"back", "fcImageBtn1"}};
+    press(w, names.value(c));
+}
+
+} // namespace
+
+class TestTheoryFrame : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TForm1> m_form;
+
+private slots:
+    void initTestCase() {
+        lab::registerLabFonts();
+        QApplication::setFont(lab::defaultFont());
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void init() {
+        m_form = std::make_unique<TForm1>();
+        Form1 = m_form.get();
+        m_form->show();
+    }
+    void cleanup() {
+        Form1 = nullptr;
+        m_form.reset();
+    }
+
+    void arrowsStepMainPagesAndStopAtTheEnds_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<int>("page");
+        const QStringList kinds{"teor1"};
+        for (const QString& k : kinds) {
+            auto row = [&](const char* tag, QStringList c, int p) {
+                QTest::newRow(qPrintable(k + ": " + tag)) << k << c << p;
+            };
+            row("opens on page 1", {}, 1);
+            row("left on the first page", {"prev"}, 1);
+            row("right twice", {"next", "next"}, 3);
+            row("right on the last page", {"next", "next", "next", "next"}, 3);
+            row("back from the end", {"next", "next", "next", "prev"}, 2);
+            row("left past the start", {"next", "prev", "prev", "prev", "next"}, 2);
+        }
+    }
+    void arrowsStepMainPagesAndStopAtTheEnds() {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, clicks);
+        QFETCH(int, page);
+        std::unique_ptr<TheoryFrame> w(::kind(kind).make());
+        w->show();
+        for (const QString& c : clicks) command(w.get(), c);
+        QCOMPARE(w->currentPage()->objectName(), QStringLiteral("TabSheet%1").arg(page));
+        QCOMPARE(w->PageNo, page);
+        QVERIFY(w->fcButtonGroup1->isVisible());
+        QVERIFY(!w->fcImageBtn1->isVisible());
+    }
+
+    void helpFromADetailPageReturnsToTheMainPage_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("teor1") << "teor1";
+    }
+    void helpFromADetailPageReturnsToTheMainPage() {
+        QFETCH(QString, kind);
+        const Kind k = ::kind(kind);
+        std::unique_ptr<TheoryFrame> w(k.make());
+        w->show();
+        for (int i = 1; i < k.detailFrom; ++i) command(w.get(), "next");
+        press(w.get(), k.detailControl);
+        QCOMPARE(w->currentPage(), w->page(k.detailPage));
+        QVERIFY(!w->fcButtonGroup1->isVisible());
+        QVERIFY(w->fcImageBtn1->isVisible());
+
+        command(w.get(), "help");
+        QCOMPARE(w->currentPage()->objectName(), QString::fromLatin1(k.helpPage));
+        QVERIFY(!w->fcButtonGroup1->isVisible());
+        QVERIFY(w->fcImageBtn1->isVisible());
+        QVERIFY(!tu::find<QLabel>(w->currentPage(), "Label22")->text().isEmpty());
+
+        command(w.get(), "back");
+        QCOMPARE(w->currentPage(), w->page(k.detailFrom));
+        QCOMPARE(w->PageNo, k.detailFrom);
+        QVERIFY(w->fcButtonGroup1->isVisible());
+        QVERIFY(!w->fcImageBtn1->isVisible());
+    }
+
+    void helpFromAMainPageAndBack() {
+        std::unique_ptr<TheoryFrame> w(kind("teor1").make());
+        w->show();
+        command(w.get(), "next");
+        command(w.get(), "help");
+        command(w.get(), "back");
+        QCOMPARE(w->currentPage(), w->page(2));
+    }
+
+    // Each path ends with "Да"; whether the main window survives decides
+    // whether the program goes on.
+    void confirmationPanel_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<bool>("programEnds");
+        for (const char* k : {"teor1"}) {
+            auto row = [&](const char* tag, QStringList c, bool ends) {
+                QTest::newRow(qPrintable(QString::fromLatin1(k) + ": " + tag)) << k << c << ends;
+            };
+            row("questions, yes", {"questions", "yes"}, false);
+            row("exit, yes", {"exit", "yes"}, true);
+            row("exit, questions, yes", {"exit", "questions", "yes"}, false);
+            row("questions, exit, yes", {"questions", "exit", "yes"}, true);
+            row("exit, no, questions, yes", {"exit", "no", "questions", "yes"}, false);
+            row("exit, pages stepped, yes", {"exit", "next", "help", "back", "yes"}, true);
+        }
+    }
+    void confirmationPanel() {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, commands);
+        QFETCH(bool, programEnds);
+        std::unique_ptr<TheoryFrame> w(::kind(kind).make());
+        w->show();
+        for (const QString& c : commands) command(w.get(), c);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(!Form1->isVisible(), programEnds);
+    }
+
+    void panelCaptionsFollowTheRequest() {
+        std::unique_ptr<TheoryFrame> w(kind("teor1").make());
+        w->show();
+        QVERIFY(!w->Panel8->isVisible());
+        command(w.get(), "exit");
+        QVERIFY(w->Panel8->isVisible());
+        QCOMPARE(w->Panel8->caption(), QStringLiteral(" Вы действительно хотите выйти ?"));
+        QVERIFY(w->ExitRequested);
+        command(w.get(), "questions");
+        QCOMPARE(w->Panel8->caption(), QStringLiteral(" Вы готовы к опросу ?"));
+        QVERIFY(!w->ExitRequested);
+        command(w.get(), "no");
+        QVERIFY(!w->Panel8->isVisible());
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->Panel8->caption(), QStringLiteral(" Вы готовы к опросу ?"));
+    }
+
+    // While the panel asks, every other control still works and the panel
+    // stays where it is.
+    void panelDoesNotBlockTheWindow() {
+        std::unique_ptr<TheoryFrame> w(kind("teor1").make());
+        w->show();
+        command(w.get(), "exit");
+        command(w.get(), "next");
+        command(w.get(), "next");
+        QCOMPARE(w->currentPage(), w->page(3));
+        command(w.get(), "help");
+        QVERIFY(w->fcImageBtn1->isVisible());
+        command(w.get(), "back");
+        QCOMPARE(w->currentPage(), w->page(3));
+        QVERIFY(w->Panel8->isVisible());
+        QVERIFY(w->ExitRequested);
+        // The panel lies over part of the page only: a point of the page
+        // beside it belongs to the page.
+        const QPoint beside = w->Panel8->geometry().topLeft() - QPoint(10, 10);
+        QVERIFY(!w->Panel8->geometry().contains(beside));
+        QCOMPARE(w->childAt(w->Panel8->geometry().center()), static_cast<QWidget*>(w->Panel8));
+    }
+
+    // The window system's close command while the panel asks about leaving.
+    void closedOtherwiseWhileAskedToLeave_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("teor1") << "teor1";
+    }
+    void closedOtherwiseWhileAskedToLeave() {
+        QFETCH(QString, kind);
+        const Kind k = ::kind(kind);
+        std::unique_ptr<TheoryFrame> w(k.make());
+        w->show();
+        command(w.get(), "exit");
+        w->close();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(!Form1->isVisible(), k.exitOnOtherClose);
+    }
+
+    void escapeDoesNotCloseTheWindow() {
+        std::unique_ptr<TheoryFrame> w(kind("teor1").make());
+        w->show();
+        tu::pressKey(w.get(), Qt::Key_Escape);
+        QVERIFY(w->isVisible());
+    }
+
+    // Opened by the main window as a stage: every opening is a new window on
+    // page 1 with the arrows shown; leaving the program from it closes the
+    // main window.
+    void openedByTheMainWindow() {
+        QStringList seen;
+        auto drive = [&](QStringList commands) {
+            QTimer::singleShot(0, [&seen, commands] {
+                auto* w = qobject_cast<TheoryFrame*>(QApplication::activeModalWidget());
+                if (!w) { seen << "none"; return; }
+                seen << QStringLiteral("%1 %2 %3")
+                            .arg(w->currentPage()->objectName())
+                            .arg(w->fcButtonGroup1->isVisible())
+                            .arg(w->fcImageBtn1->isVisible());
+                for (const QString& c : commands) command(w, c);
+                if (w->isVisible()) w->close();
+            });
+        };
+        drive({"next", "next", "help", "questions", "yes"});
+        Form1->ShowStageWindow<Tteor1>();
+        QVERIFY(Form1->isVisible());
+        drive({"exit", "yes"});
+        Form1->ShowStageWindow<Tteor1>();
+        QCOMPARE(seen, QStringList({"TabSheet1 1 0", "TabSheet1 1 0"}));
+        QVERIFY(!Form1->isVisible());
+    }
+};
+
+QTEST_MAIN(TestTheoryFrame)
+#include "tst_theoryframe.moc"
