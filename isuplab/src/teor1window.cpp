@@ -148,6 +148,17 @@ void Tteor1::buildPage3() {
                              QStringLiteral("     8         16    8xN,N>2     8          2          6          1          7           1          7         8"),
                              clBlack, sans(16, true));
     widths->setWordWrap(false);
+    // The widths are spaced to stand under their fields; our face is a little
+    // narrower than the one they were spaced for, so the blanks are widened
+    // until the last width stands under the last field.
+    const QString spaced = widths->text();
+    const QWidget* last = fcButtonGroup2->buttons().last();
+    const int target = fcButtonGroup2->x() + last->x() + last->width() / 2 - widths->x();
+    QFontMetricsF fm(widths->font());
+    const double natural = fm.horizontalAdvance(spaced) - fm.horizontalAdvance(QLatin1Char('8')) / 2;
+    QFont f = widths->font();
+    f.setWordSpacing((target - natural) / spaced.count(QLatin1Char(' ')));
+    widths->setFont(f);
     addText(p, "Label6", QRect(48, 456, 609, 97), text("Label6"), clNavy, sans(16));
 }
 
