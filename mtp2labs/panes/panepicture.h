@@ -1,0 +1,27 @@
+#pragma once
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+class QSvgRenderer;
+
+// A picture drawn at its own size in the middle of its control, never
+// stretched: a wider pane only gives it more margin.
+class PanePicture : public QWidget {
+    Q_OBJECT
+public:
+    PanePicture(QWidget* page, const QString& resource);
+    ~PanePicture() override;
+
+    bool isNull() const;
+    QSize pictureSize() const;
+    // Where the picture lies inside the control.
+    QRect pictureRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    std::unique_ptr<QSvgRenderer> m_svg;
+    QImage m_image;
+};

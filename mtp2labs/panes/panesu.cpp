@@ -1,0 +1,70 @@
+#include "panesu.h"
+
+#include "mtpfonts.h"
+#include "panepicture.h"
+#include "panetext.h"
+
+#include <QLabel>
+#include <QScrollBar>
+
+PaneSU::PaneSU(QWidget* menu) : TheoryPane(menu, "ScrollBoxSU", {517, 306}, QColor(0xFF, 0xB7, 0xB7)) {
+    QPalette bar = verticalScrollBar()->palette();
+    for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        bar.setColor(role, QColor(0xFF, 0xBB, 0xBB));
+    verticalScrollBar()->setPalette(bar);
+
+    QFont title = mtp::font("Arial Black", panePixels(11));
+    title.setUnderline(true);
+    Label1 = heading("Label1", {20, 0, 469, 23}, "Функции и коды полей сигнальных единиц", title,
+                     QColor(0x80, 0x00, 0x40));
+    Memo1 = text("Memo1", {8, 32, 485, 120}, 9, ":/content/panes/Memo1.txt");
+    Image1 = picture("Image1", {8, 152, 485, 81}, ":/pictures/panes/Image1.svg");
+    StaticText1 = textLine("StaticText1", {16, 232, 310, 17},
+                           "ЗНСЕ служат для передачи любой сигнальной информации.", 9);
+    Image2 = picture("Image2", {8, 256, 485, 89}, ":/pictures/panes/Image2.svg");
+    Memo2 = text("Memo2", {8, 344, 485, 40}, 9, ":/content/panes/Memo2.txt");
+    Image3 = picture("Image3", {8, 384, 485, 86}, ":/pictures/panes/Image3.svg");
+    Memo4 = text("Memo4", {8, 464, 485, 73}, 9, ":/content/panes/Memo4.txt");
+    Memo5 = text("Memo5", {176, 528, 317, 113}, 9, ":/content/panes/Memo5.txt");
+    Image4 = picture("Image4", {8, 536, 161, 65}, ":/pictures/panes/Image4.svg", LeftTop);
+    Memo3 = text("Memo3", {8, 640, 485, 369}, 9, ":/content/panes/Memo3.txt");
+    Image5 = picture("Image5", {8, 1008, 485, 99}, ":/pictures/panes/Image5.svg");
+    Memo6 = text("Memo6", {8, 1098, 485, 231}, 9, ":/content/panes/Memo6.txt");
+    Memo7 = text("Memo7", {8, 1328, 485, 153}, 9, ":/content/panes/Memo7.txt");
+    Image6 = picture("Image6", {8, 1480, 485, 97}, ":/pictures/panes/Image6.svg");
+    Memo9 = text("Memo9", {8, 1584, 477, 72}, 9, ":/content/panes/Memo9.txt");
+    Image7 = picture("Image7", {8, 1656, 485, 75}, ":/pictures/panes/Image7.svg");
+    Memo8 = text("Memo8", {8, 1736, 477, 71}, 9, ":/content/panes/Memo8.txt");
+    Image8 = picture("Image8", {8, 1800, 485, 329}, ":/pictures/panes/Image8.svg");
+    Memo10 = text("Memo10", {8, 2129, 485, 71}, 9, ":/content/panes/Memo10.txt");
+    Image9 = picture("Image9", {0, 2199, 493, 295}, ":/pictures/panes/Image9.svg");
+    Memo11 = text("Memo11", {8, 2509, 485, 250}, 9, ":/content/panes/Memo11.txt");
+
+    setLayoutTable({
+        // control       top normal, large   height normal, large   points
+        {Memo1,          {32, 32},           {120, 193},            {9, 12}},
+        {StaticText1,    {232, 312},         {17, 24},              {9, 12}},
+        {Memo2,          {344, 432},         {40, 65},              {9, 12}},
+        {Memo4,          {464, 584},         {73, 113},             {9, 12}},
+        {Memo5,          {528, 680},         {113, 169},            {9, 12}},
+        {Memo3,          {640, 842},         {369, 571},            {9, 12}},
+        {Memo6,          {1098, 1514},       {231, 353},            {9, 12}},
+        {Memo7,          {1328, 1856},       {153, 227},            {9, 12}},
+        {Memo9,          {1584, 2202},       {72, 111},             {9, 12}},
+        {Memo8,          {1736, 2372},       {71, 107},             {9, 12}},
+        {Memo10,         {2129, 2801},       {71, 110},             {9, 12}},
+        {Memo11,         {2509, 3221},       {250, 450},            {9, 12}},
+        {Image1,         {152, 224}},
+        {Image2,         {256, 344}},
+        {Image3,         {384, 496}},
+        {Image4,         {536, 704}},
+        {Image5,         {1008, 1408}},
+        {Image6,         {1480, 2080}},
+        {Image7,         {1656, 2302}},
+        {Image8,         {1800, 2474}},
+        {Image9,         {2199, 2911}},
+    });
+    finishBuild();
+}
+
+void PaneSU::ScrollBoxSUResize() { switchLayout(Memo1, 500); }
