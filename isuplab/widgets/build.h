@@ -36,3 +36,9 @@ namespace lab {
 inline int tag(const QObject* o) { return o->property("Tag").toInt(); }
 inline void setTag(QObject* o, int v) { o->setProperty("Tag", v); }
 } // namespace lab
+
+namespace lab {
+// A control greys out only when it is disabled itself: a locked parent panel
+// takes its input away but leaves its looks, as the platform showed it.
+inline bool looksEnabled(const QWidget* w) { return !w->testAttribute(Qt::WA_ForceDisabled); }
+} // namespace lab

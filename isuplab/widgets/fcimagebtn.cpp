@@ -82,7 +82,7 @@ void FcImageBtn::paintEvent(QPaintEvent*) {
     const bool down = isDown();
     const QImage& pic = down ? m_downScaled : m_upScaled;
     if (!pic.isNull()) {
-        if (isEnabled()) {
+        if (lab::looksEnabled(this)) {
             p.drawImage(0, 0, pic);
         } else {
             // Disabled: the picture washed out to grey, as the platform draws it.
@@ -101,6 +101,6 @@ void FcImageBtn::paintEvent(QPaintEvent*) {
     QRect r = rect();
     if (down) r.translate(1, 1);
     lab::draw3DText(p, r, Qt::AlignCenter, text(),
-                    isEnabled() ? m_color : QColor(110, 110, 110),
-                    isEnabled() ? m_style : FcLabel::Normal);
+                    lab::looksEnabled(this) ? m_color : QColor(110, 110, 110),
+                    lab::looksEnabled(this) ? m_style : FcLabel::Normal);
 }

@@ -89,7 +89,7 @@ void FcLabel::paintEvent(QPaintEvent*) {
     p.setFont(font());
     const int flags = int(m_align) | (m_wrap ? Qt::TextWordWrap : 0);
     const QRect box = rect().adjusted(1, 1, -1 - m_depth, -1 - m_depth);
-    const QColor color = isEnabled() ? m_color : QColor(128, 128, 128);
+    const QColor color = lab::looksEnabled(this) ? m_color : QColor(128, 128, 128);
     const QFontMetrics fm(font());
     const QRect need = fm.boundingRect(QRect(box.x(), box.y(), box.width(), 100000), flags, m_text);
     if (need.height() <= box.height() || !m_text.contains(QLatin1Char('\n'))) {

@@ -107,7 +107,7 @@ void FcShapeBtn::paintEvent(QPaintEvent*) {
         r.setHeight(textH);
     }
     p.setFont(font());
-    if (isEnabled()) {
+    if (lab::looksEnabled(this)) {
         lab::draw3DText(p, r, Qt::AlignCenter, text(), m_textColor, m_textStyle);
     } else {
         // Disabled: the caption embossed in grey, as the platform draws it.

@@ -1,0 +1,222 @@
+#include "testframe.h"
+#include "build.h"
+#include "colors.h"
+#include "fcstatusbar.h"
+#include "labfonts.h"
+#include "labpanel.h"
+#include "mainwindow.h"
+#include "soundplayer.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+
+using namespace lab::col;
+
+TestFrame::TestFrame(const Setup& setup, QWidget* parent) : QDialog(parent), m_setup(setup) {
+    // On Windows the files are "sound\CLAP.WAV" and "sound\GLASS.WAV"; Qt
+    // takes "/" on every platform and shows the native form in messages.
+    MediaPlayer1 = new SoundPlayer(QStringLiteral("sound/CLAP.WAV"), "MediaPlayer1", this);
+    MediaPlayer2 = new SoundPlayer(QStringLiteral("sound/GLASS.WAV"), "MediaPlayer2", this);
+
+    setObjectName(QString::fromLatin1(setup.caption));
+    setWindowTitle(QString::fromLatin1(setup.caption));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setGeometry(0, 0, 802, 600);
+    setFixedSize(802, 600);
+    setFont(lab::defaultFont());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, setup.background);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &TestFrame::Timer1Timer);
+
+    PickedText = QString::fromUtf8(setup.placeholder);
+}
+
+QWidget* TestFrame::addPage(QStackedWidget* pages, int number) {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheet%1").arg(number));
+    pages->addWidget(page);
+    return page;
+}
+
+void TestFrame::watchPages(QStackedWidget* pages) {
+    auto shown = std::make_shared<QWidget*>(pages->currentWidget());
+    connect(pages, &QStackedWidget::currentChanged, this, [this, pages, shown](int) {
+        QWidget* now = pages->currentWidget();
+        if (now == *shown) return;
+        if (*shown) pageHidden(*shown);
+        *shown = now;
+        if (now) pageShown(now);
+    });
+}
+
+void TestFrame::buildCounterPanel(QWidget* parent, QPoint at) {
+    Panel0 = lab::make<LabPanel>(parent, "Panel0", at.x(), at.y(), 233, 153);
+    Panel0->setBevels(LabPanel::Raised, LabPanel::None, 3, true);
+    Panel0->setColor(clBtnFace);
+    Panel0->setFont(lab::font("MS Sans Serif", 19));
+    lab::setTag(Panel0, 0);
+
+    const QFont caption = lab::font("MS Sans Serif", 13, true);
+    const QFont value = lab::font("MS Sans Serif", 19);
+    const QFont verdict = lab::font("MS Sans Serif", 19, true, true);
+    countBevel = lab::make<LabBevel>(Panel0, m_setup.bevelName, 8, 8, 209, 97);
+    Label3 = lab::label(Panel0, "Label3", {41, 16, 136, 24}, QStringLiteral("Задано вопросов :"), caption, clNavy, true);
+    Label5 = lab::label(Panel0, "Label5", {184, 11, 33, 24}, QStringLiteral("0"), value, clMaroon, true);
+    rightCaption = lab::label(Panel0, m_setup.rightCaptionName, {16, 40, 164, 16},
+                              QStringLiteral("Правильных ответов :"), caption, clBlue, true);
+    rightValue = lab::label(Panel0, m_setup.rightValueName, {184, 35, 0, 0}, QStringLiteral("0"), value, clRed, true);
+    Label7 = lab::label(Panel0, "Label7", {64, 72, 110, 24}, QStringLiteral("Неверно !"), verdict, clRed);
+    Label8 = lab::label(Panel0, "Label8", {56, 72, 132, 24}, QStringLiteral("Правильно !"), verdict, clBlue);
+    Label8->hide();
+
+    Button1 = lab::make<QPushButton>(Panel0, "Button1", 80, 112, 75, 25);
+    Button1->setText(QStringLiteral("&Далее"));
+    Button1->setCursor(Qt::PointingHandCursor);
+    Button1->setFocusPolicy(Qt::ClickFocus);
+    Button1->setAutoDefault(false);
+    connect(Button1, &QPushButton::clicked, this, &TestFrame::Button1Click);
+
+    Panel0->hide();
+}
+
+void TestFrame::buildClockStrip(QWidget* parent, const QRect& g, const QImage& clockFace) {
+    fcStatusBar1 = lab::make<FcStatusBar>(parent, "fcStatusBar1", g.x(), g.y(), g.width(), g.height());
+    if (!clockFace.isNull()) {
+        FcStatusBar::Panel face;
+        face.kind = FcStatusBar::Picture;
+        face.width = 20;
+        face.color = clSilver;
+        face.bevel = FcStatusBar::Raised;
+        face.picture = clockFace;
+        fcStatusBar1->addPanel(face);
+    }
+    FcStatusBar::Panel clock;
+    clock.name = QStringLiteral("Panel0");
+    clock.kind = FcStatusBar::Clock;
+    clock.width = 50;
+    clock.color = clSkyBlue;
+    clock.indent = 5;
+    clock.textColor = clNavy;
+    clock.font = lab::font("Arial", 19);
+    fcStatusBar1->addPanel(clock);
+}
+
+void TestFrame::startQuestions(int rightCount) {
+    PickedText = QString::fromUtf8(m_setup.placeholder);
+    RightCount = rightCount;
+    QuestionNo = m_setup.firstQuestion;
+    showQuestionPage(QuestionNo);
+}
+
+void TestFrame::answer(bool right, const std::function<void()>& showRight) {
+    lab::setTag(Panel0, right ? 1 : 0);
+    if (!right && showRight) showRight();
+    Timer1->start();
+}
+
+QString TestFrame::takePick() {
+    const QString picked = PickedText;
+    PickedText = QString::fromUtf8(m_setup.placeholder);
+    return picked;
+}
+
+void TestFrame::Timer1Timer() {
+    if (QWidget* panel = lab::byName(this, QStringLiteral("Panel"), QuestionNo)) lab::lockPanel(panel);
+    Panel0->show();
+    Panel0->raise();
+    Label5->setText(QString::number(QuestionNo));
+    if (lab::tag(Panel0) == 1) {
+        MediaPlayer1->play();
+        ++RightCount;
+        Label8->show();
+    } else {
+        MediaPlayer2->play();
+    }
+    rightValue->setText(QString::number(RightCount));
+    rightValue->adjustSize();
+    Timer1->stop();
+    ++QuestionNo;
+}
+
+void TestFrame::Button1Click() {
+    const bool past = QuestionNo > m_setup.lastQuestion;
+    if (past && m_setup.endsBeforeStepping) { handOverScore(); return; }
+    lab::setTag(Panel0, 0);
+    Panel0->hide();
+    Label8->hide();
+    showQuestionPage(QuestionNo);
+    if (past) handOverScore();
+}
+
+void TestFrame::showQuestionPage(int question) {
+    auto* page = lab::byName(this, QStringLiteral("TabSheet"), question + m_setup.pageOffset);
+    if (page && m_pages && m_pages->indexOf(page) >= 0) m_pages->setCurrentWidget(page);
+}
+
+void TestFrame::handOverScore() {
+    if (Form1) lab::setTag(Form1->Label4, RightCount);
+    accept();
+}
+
+void TestFrame::keyPressEvent(QKeyEvent* e) {
+    // The windows have no cancel control: Escape must not close them.
+    if (e->key() == Qt::Key_Escape) { e->accept(); return; }
+    QDialog::keyPressEvent(e);
+}
+
+namespace lab {
+
+QLabel* label(QWidget* parent, const char* name, const QRect& g, const QString& text,
+              const QFont& font, const QColor& color, bool transparent, bool wordWrap) {
+    auto* l = lab::make<QLabel>(parent, name, g.x(), g.y(), g.width(), g.height());
+    l->setText(lab::caption(text));
+    l->setFont(font);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setWordWrap(wordWrap);
+    setColors(l, color);
+    l->setAutoFillBackground(!transparent);
+    // Never narrower or lower than the text: the layouts were measured with
+    // other fonts, and a clipped caption is worse than a slightly larger box.
+    const QSize need = wordWrap ? QSize(g.width(), l->heightForWidth(g.width())) : l->sizeHint();
+    l->resize(std::max(g.width(), need.width()), std::max(g.height(), need.height()));
+    return l;
+}
+
+void setColors(QWidget* w, const QColor& text, const QColor& background) {
+    QPalette p = w->palette();
+    if (text.isValid()) {
+        p.setColor(QPalette::WindowText, text);
+        p.setColor(QPalette::Text, text);
+        p.setColor(QPalette::ButtonText, text);
+    }
+    if (background.isValid()) {
+        p.setColor(QPalette::Window, background);
+        p.setColor(QPalette::Button, background);
+        w->setAutoFillBackground(true);
+    }
+    w->setPalette(p);
+}
+
+void lockPanel(QWidget* panel) {
+    QPalette p = panel->palette();
+    for (int r = 0; r < QPalette::NColorRoles; ++r) {
+        const auto role = QPalette::ColorRole(r);
+        p.setBrush(QPalette::Disabled, role, p.brush(QPalette::Active, role));
+    }
+    panel->setPalette(p);
+    panel->setEnabled(false);
+}
+
+} // namespace lab

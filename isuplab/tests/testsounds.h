@@ -1,0 +1,40 @@
+#pragma once
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+// A working folder holding sound/CLAP.WAV and sound/GLASS.WAV (a few silent
+// samples each), entered for the object's lifetime: the test windows open
+// their sounds relative to the working folder.
+class SoundFolder {
+public:
+    SoundFolder() : m_old(QDir::currentPath()) {
+        QDir(m_dir.path()).mkdir(QStringLiteral("sound"));
+        write(QStringLiteral("sound/CLAP.WAV"), silentWave());
+        write(QStringLiteral("sound/GLASS.WAV"), silentWave());
+        QDir::setCurrent(m_dir.path());
+    }
+    ~SoundFolder() { QDir::setCurrent(m_old); }
+    void write(const QString& rel, const QByteArray& bytes) const {
+        QFile f(m_dir.filePath(rel));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(bytes);
+    }
+    void remove(const QString& rel) const { QFile::remove(m_dir.filePath(rel)); }
+    QString path() const { return m_dir.path(); }
+
+    // 8 kHz, 8-bit mono PCM, 16 samples of silence.
+    static QByteArray silentWave() {
+        auto le32 = [](quint32 v) { QByteArray b(4, 0); for (int i = 0; i < 4; ++i) b[i] = char(v >> (8 * i)); return b; };
+        auto le16 = [](quint16 v) { QByteArray b(2, 0); b[0] = char(v); b[1] = char(v >> 8); return b; };
+        const QByteArray data(16, char(0x80));
+        QByteArray fmt = le16(1) + le16(1) + le32(8000) + le32(8000) + le16(1) + le16(8);
+        QByteArray body = "WAVE" + QByteArray("fmt ") + le32(fmt.size()) + fmt + "data" + le32(data.size()) + data;
+        return "RIFF" + le32(body.size()) + body;
+    }
+
+private:
+    QString m_old;
+    QTemporaryDir m_dir;
+};

@@ -1,0 +1,484 @@
+// The frame both test windows stand on, driven through a small two-question
+// window: verdicts, the finish step, counters, sounds, the end of the run,
+// ordering questions, key filters and the sound files.
+#include "build.h"
+#include "colors.h"
+#include "errors.h"
+#include "fclabel.h"
+#include "keyfilter.h"
+#include "labfonts.h"
+#include "labpanel.h"
+#include "mainwindow.h"
+#include "soundplayer.h"
+#include "testframe.h"
+#include "testsounds.h"
+#include "testutil.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace lab::col;
+
+// Question 1: tick the box. Question 2: place "A" then "B" into two slots.
+class Quiz : public TestFrame {
+public:
+    static inline bool endsBeforeStepping = false;
+
+    QStackedWidget* PageControl1;
+    QCheckBox* CheckBox1;
+    QPushButton* Accept1;
+    FcLabel *Source1, *Source2, *Slot1, *Slot2;
+    QPushButton* Accept2;
+
+    Quiz() : TestFrame(Setup{"quiz", clBtnFace, 1, 2, 0, "?", "Label4", "Label6", "Bevel1",
+                             endsBeforeStepping}, nullptr) {
+        PageControl1 = lab::make<QStackedWidget>(this, "PageControl1", 0, 0, 802, 600);
+        setQuestionPages(PageControl1);
+        QWidget* p1 = lab::make<QWidget>(addPage(PageControl1, 1), "Panel1", 10, 10, 500, 400);
+        CheckBox1 = lab::make<QCheckBox>(p1, "CheckBox1", 10, 10, 100, 20);
+        CheckBox1->setText("ticked");
+        Accept1 = lab::make<QPushButton>(p1, "Accept1", 10, 50, 100, 30);
+        connect(Accept1, &QPushButton::clicked, this, [this] {
+            answer(CheckBox1->isChecked(), [this] { lab::setColors(CheckBox1, QColor(), clRed); });
+        });
+        QWidget* p2 = lab::make<QWidget>(addPage(PageControl1, 2), "Panel2", 10, 10, 500, 400);
+        int x = 10;
+        for (FcLabel** l : {&Source1, &Source2, &Slot1, &Slot2}) {
+            *l = lab::make<FcLabel>(p2, "", x, 10, 40, 30);
+            x += 50;
+        }
+        Source1->setCaption("A");
+        Source2->setCaption("B");
+        for (FcLabel* s : {Source1, Source2})
+            connect(s, &FcLabel::clicked, this, [this, s] { pick(s->caption()); });
+        for (FcLabel* s : {Slot1, Slot2}) {
+            s->setCaption("?");
+            connect(s, &FcLabel::clicked, this, [this, s] { s->setCaption(takePick()); });
+        }
+        Accept2 = lab::make<QPushButton>(p2, "Accept2", 10, 50, 100, 30);
+        connect(Accept2, &QPushButton::clicked, this, [this] {
+            answer(Slot1->caption() == "A" && Slot2->caption() == "B", [this] {
+                Slot1->setCaption("A");
+                Slot2->setCaption("B");
+            });
+        });
+        buildCounterPanel(this, {568, 0});
+        buildClockStrip(this, {720, 565, 73, 25});
+    }
+
+protected:
+    void showEvent(QShowEvent*) override { startQuestions(0); }
+};
+
+// A box that takes a drop without a real drag behind it.
+struct DropEdit : QLineEdit {
+    using QLineEdit::QLineEdit;
+    using QLineEdit::dropEvent;
+};
+
+namespace {
+// The timer's tick, as the event loop would deliver it.
+void tick(TestFrame& w) {
+    QVERIFY(w.Timer1->isActive());
+    w.Timer1Timer();
+}
+
+void answerQ1(Quiz& w, bool right) {
+    if (right) tu::click(w.CheckBox1);
+    tu::click(w.Accept1);
+    tick(w);
+}
+
+void answerQ2(Quiz& w, bool right) {
+    tu::click(w.Source1);
+    tu::click(w.Slot1);
+    tu::click(right ? w.Source2 : w.Source1);
+    tu::click(w.Slot2);
+    tu::click(w.Accept2);
+    tick(w);
+}
+} // namespace
+
+class TestFrameTests : public QObject {
+    Q_OBJECT
+    TForm1* form = nullptr;
+    SoundFolder* sounds = nullptr;
+
+private slots:
+    void initTestCase() {
+        lab::registerLabFonts();
+        QApplication::setFont(lab::defaultFont());
+        form = new TForm1;
+        Form1 = form;
+    }
+    void cleanupTestCase() { delete form; Form1 = nullptr; }
+    void init() {
+        sounds = new SoundFolder;
+        Quiz::endsBeforeStepping = false;
+        lab::setTag(Form1->Label4, 77);
+    }
+    void cleanup() { delete sounds; lab::setErrorSink(nullptr); }
+
+    // The verdict is set by the handler; everything else happens on the tick.
+    void finishStepShowsTheVerdict_data() {
+        QTest::addColumn<bool>("right");
+        QTest::newRow("right") << true;
+        QTest::newRow("wrong") << false;
+    }
+    void finishStepShowsTheVerdict() {
+        QFETCH(bool, right);
+        Quiz w;
+        w.show();
+        QSignalSpy clap(w.MediaPlayer1, &SoundPlayer::started), glass(w.MediaPlayer2, &SoundPlayer::started);
+        if (right) tu::click(w.CheckBox1);
+        tu::click(w.Accept1);
+        // Handler returned: verdict and armed timer, nothing shown or counted yet.
+        QCOMPARE(lab::tag(w.Panel0), right ? 1 : 0);
+        QVERIFY(w.Timer1->isActive());
+        QVERIFY(!w.Panel0->isVisible());
+        QCOMPARE(w.CheckBox1->autoFillBackground(), !right);
+        // The real timer runs the finish step from the event loop.
+        QVERIFY(tu::waitFor([&] { return w.Panel0->isVisible(); }));
+        QVERIFY(!w.Timer1->isActive());
+        QCOMPARE(w.Label5->text(), QString("1"));
+        QCOMPARE(w.rightValue->text(), right ? QString("1") : QString("0"));
+        QCOMPARE(w.Label8->isVisible(), right);
+        QVERIFY(w.Label7->isVisible());
+        QCOMPARE(w.Label8->geometry().intersected(w.Label7->geometry()), w.Label7->geometry());
+        QCOMPARE(clap.count(), right ? 1 : 0);
+        QCOMPARE(glass.count(), right ? 0 : 1);
+        QCOMPARE(w.QuestionNo, 2);
+        QCOMPARE(w.RightCount, right ? 1 : 0);
+        // Locked: the box does not change, "accept" does nothing.
+        QVERIFY(!tu::find(&w, "Panel1")->isEnabled());
+        const bool ticked = w.CheckBox1->isChecked();
+        tu::click(w.CheckBox1);
+        tu::click(w.Accept1);
+        QCOMPARE(w.CheckBox1->isChecked(), ticked);
+        QVERIFY(!w.Timer1->isActive());
+        // A mark made before the lock keeps its colour on the locked panel.
+        if (!right) {
+            const QImage shot = w.CheckBox1->grab().toImage();
+            QCOMPARE(shot.pixelColor(shot.width() - 3, shot.height() / 2), clRed);
+        }
+    }
+
+    void counterPanelLooks() {
+        Quiz w;
+        w.show();
+        struct Row { QWidget* w; const char* name; QRect at; QString text; QColor color; };
+        const Row rows[] = {
+            {w.Label3, "Label3", {41, 16, 136, 24}, "Задано вопросов :", clNavy},
+            {w.Label5, "Label5", {184, 11, 33, 24}, "0", clMaroon},
+            {w.rightCaption, "Label4", {16, 40, 164, 16}, "Правильных ответов :", clBlue},
+            {w.rightValue, "Label6", {184, 35, 0, 0}, "0", clRed},
+            {w.Label7, "Label7", {64, 72, 110, 24}, "Неверно !", clRed},
+            {w.Label8, "Label8", {56, 72, 132, 24}, "Правильно !", clBlue},
+        };
+        for (const Row& r : rows) {
+            auto* l = qobject_cast<QLabel*>(r.w);
+            QCOMPARE(l->objectName(), QString(r.name));
+            QCOMPARE(l->pos(), r.at.topLeft());
+            QVERIFY(l->width() >= r.at.width() && l->height() >= r.at.height());
+            QCOMPARE(l->text(), r.text);
+            QCOMPARE(l->palette().color(QPalette::WindowText), r.color);
+        }
+        QCOMPARE(w.Panel0->geometry(), QRect(568, 0, 233, 153));
+        QCOMPARE(w.countBevel->objectName(), QString("Bevel1"));
+        QCOMPARE(w.Button1->text(), QString("&Далее"));
+        QCOMPARE(w.Button1->geometry(), QRect(80, 112, 75, 25));
+        QVERIFY(!(w.Button1->focusPolicy() & Qt::TabFocus));
+        QVERIFY(!w.Panel0->isVisible());
+        QVERIFY(!w.Label8->isVisible());
+        QCOMPARE(lab::tag(w.Panel0), 0);
+        QVERIFY(w.Label7->font().bold() && w.Label7->font().italic());
+        QCOMPARE(w.Label7->font().pixelSize(), 19);
+        QVERIFY(!w.Timer1->isActive());
+        QCOMPARE(w.Timer1->interval(), 1);
+    }
+
+    // A whole run: counts shown after each answer, "&Далее" steps on, and
+    // after the last answer the count replaces the score store.
+    void runHandsOverTheScore_data() {
+        QTest::addColumn<bool>("endsBeforeStepping");
+        QTest::addColumn<bool>("first");
+        QTest::addColumn<bool>("second");
+        QTest::newRow("both right") << false << true << true;
+        QTest::newRow("wrong, right") << false << false << true;
+        QTest::newRow("right, wrong") << false << true << false;
+        QTest::newRow("both wrong") << false << false << false;
+        QTest::newRow("ends first: right, wrong") << true << true << false;
+        QTest::newRow("ends first: both right") << true << true << true;
+    }
+    void runHandsOverTheScore() {
+        QFETCH(bool, endsBeforeStepping);
+        QFETCH(bool, first);
+        QFETCH(bool, second);
+        Quiz::endsBeforeStepping = endsBeforeStepping;
+        Quiz w;
+        w.show();
+        QCOMPARE(w.PageControl1->currentWidget()->objectName(), QString("TabSheet1"));
+        answerQ1(w, first);
+        QCOMPARE(w.rightValue->text(), QString::number(int(first)));
+        tu::click(w.Button1);
+        QVERIFY(!w.Panel0->isVisible());
+        QVERIFY(!w.Label8->isVisible());
+        QCOMPARE(lab::tag(w.Panel0), 0);
+        QCOMPARE(w.PageControl1->currentWidget()->objectName(), QString("TabSheet2"));
+        QCOMPARE(lab::tag(Form1->Label4), 77);
+        answerQ2(w, second);
+        QCOMPARE(w.Label5->text(), QString("2"));
+        QCOMPARE(w.rightValue->text(), QString::number(int(first) + int(second)));
+        QCOMPARE(w.Label8->isVisible(), second);
+        QCOMPARE(lab::tag(Form1->Label4), 77);
+        QVERIFY(w.isVisible());
+        tu::click(w.Button1);
+        QCOMPARE(lab::tag(Form1->Label4), int(first) + int(second));
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QCOMPARE(w.PageControl1->currentWidget()->objectName(), QString("TabSheet2"));
+    }
+
+    // Closed by the window system or asked to by Escape: no score is written.
+    void leavingEarlyKeepsTheScoreStore() {
+        Quiz w;
+        w.show();
+        answerQ1(w, true);
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+        w.close();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(lab::tag(Form1->Label4), 77);
+    }
+
+    void nextKeyIsTheAccelerator() {
+        Quiz w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        answerQ1(w, true);
+        QVERIFY(!w.Button1->isDown());
+        // Alt+Д presses the button; the platform's click follows when it
+        // springs back up.
+        QTest::sendKeyEvent(QTest::Click, &w, Qt::Key(0x0414), QString("д"), Qt::AltModifier);
+        QVERIFY(w.Button1->isDown());
+    }
+
+    // Each action: "pick X" clicks source X, "place N" clicks slot N.
+    void pickAndPlace_data() {
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QString>("slot1");
+        QTest::addColumn<QString>("slot2");
+        QTest::newRow("nothing picked writes the placeholder")
+            << QStringList{"place 1"} << "?" << "?";
+        QTest::newRow("pick and place")
+            << QStringList{"pick A", "place 1", "pick B", "place 2"} << "A" << "B";
+        QTest::newRow("a placement uses the pick up")
+            << QStringList{"pick A", "place 1", "place 2"} << "A" << "?";
+        QTest::newRow("second click on the same slot clears it")
+            << QStringList{"pick A", "place 1", "place 1"} << "?" << "?";
+        QTest::newRow("the same name twice")
+            << QStringList{"pick A", "place 1", "pick A", "place 2"} << "A" << "A";
+        QTest::newRow("the last pick counts")
+            << QStringList{"pick A", "pick B", "place 2"} << "?" << "B";
+        QTest::newRow("overwrite a placed name")
+            << QStringList{"pick A", "place 1", "pick B", "place 1"} << "B" << "?";
+    }
+    void pickAndPlace() {
+        QFETCH(QStringList, actions);
+        QFETCH(QString, slot1);
+        QFETCH(QString, slot2);
+        Quiz w;
+        w.show();
+        answerQ1(w, true);
+        tu::click(w.Button1);
+        for (const QString& a : actions) {
+            const QString arg = a.section(' ', 1);
+            if (a.startsWith("pick")) tu::click(arg == "A" ? w.Source1 : w.Source2);
+            else tu::click(arg == "1" ? w.Slot1 : w.Slot2);
+        }
+        QCOMPARE(w.Slot1->caption(), slot1);
+        QCOMPARE(w.Slot2->caption(), slot2);
+        QCOMPARE(w.Source1->caption(), QString("A"));   // sources stay where they are
+        tu::click(w.Accept2);
+        tick(w);
+        const bool right = slot1 == "A" && slot2 == "B";
+        QCOMPARE(w.rightValue->text(), right ? QString("2") : QString("1"));
+        QCOMPARE(w.Slot1->caption(), QString("A"));    // the right order is shown
+        QCOMPARE(w.Slot2->caption(), QString("B"));
+    }
+
+    // One table of allowed characters, held by every route text can take.
+    void keyFilters_data() {
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<int>("maxLength");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("shown");
+        const int latin = int(lab::Keys::CapitalLatin), bin = int(lab::Keys::Binary),
+                  dig = int(lab::Keys::Digits), hex = int(lab::Keys::Hex), dot = int(lab::Keys::DigitsAndPoint);
+        QTest::newRow("capitals typed") << latin << 4 << "type" << "MSU" << "MSU";
+        QTest::newRow("lower case, blank, digit, Cyrillic refused") << latin << 4 << "type" << "m s1ФMSU" << "MSU";
+        QTest::newRow("capitals stop at the length") << latin << 4 << "type" << "LSSUF" << "LSSU";
+        QTest::newRow("capitals pasted") << latin << 4 << "paste" << "FISU" << "FISU";
+        QTest::newRow("lower case paste refused") << latin << 4 << "paste" << "msu" << "";
+        QTest::newRow("paste with a blank refused") << latin << 4 << "paste" << "M U" << "";
+        QTest::newRow("long paste cut at the length") << latin << 4 << "paste" << "LSSUX" << "LSSU";
+        QTest::newRow("lower case drop refused") << latin << 4 << "drop" << "fisu" << "";
+        QTest::newRow("capitals dropped") << latin << 4 << "drop" << "MSU" << "MSU";
+        QTest::newRow("Cyrillic from an input method refused") << latin << 4 << "im" << "МЅU" << "";
+        QTest::newRow("Latin from an input method") << latin << 4 << "im" << "MSU" << "MSU";
+        QTest::newRow("binary typed") << bin << 1 << "type" << "2a1" << "1";
+        QTest::newRow("binary paste of 2 refused") << bin << 1 << "paste" << "2" << "";
+        QTest::newRow("digits typed") << dig << 10 << "type" << "8a1.2,3 4" << "81234";
+        QTest::newRow("digits paste with a minus refused") << dig << 10 << "paste" << "-5" << "";
+        QTest::newRow("hex typed") << hex << 2 << "type" << "g8a5F" << "85";
+        QTest::newRow("hex lower case refused") << hex << 2 << "type" << "af" << "";
+        QTest::newRow("hex pasted") << hex << 2 << "paste" << "8F" << "8F";
+        QTest::newRow("point typed, comma refused") << dot << 5 << "type" << "0,.005" << "0.005";
+        QTest::newRow("five characters at most") << dot << 5 << "type" << "0.0050" << "0.005";
+        QTest::newRow("comma paste refused") << dot << 5 << "paste" << "0,005" << "";
+    }
+    void keyFilters() {
+        QFETCH(int, keys);
+        QFETCH(int, maxLength);
+        QFETCH(QString, route);
+        QFETCH(QString, input);
+        QFETCH(QString, shown);
+        QWidget host;
+        auto* filter = new lab::KeyFilter(lab::Keys(keys), "EditKeyPress", &host);
+        auto* box = new DropEdit(&host);
+        filter->attach(box, maxLength);
+        host.show();
+        box->setFocus();
+        if (route == "type") {
+            tu::typeText(box, input);
+        } else if (route == "paste") {
+            QApplication::clipboard()->setText(input);
+            box->paste();
+        } else if (route == "drop") {
+            auto* md = new QMimeData;
+            md->setText(input);
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, md, Qt::LeftButton, Qt::NoModifier);
+            box->dropEvent(&drop);
+            delete md;
+        } else {
+            QInputMethodEvent im;
+            im.setCommitString(input);
+            QApplication::sendEvent(box, &im);
+        }
+        QCOMPARE(box->text(), shown);
+    }
+
+    void backspaceIsRefusedDeleteWorks() {
+        QWidget host;
+        auto* filter = new lab::KeyFilter(lab::Keys::CapitalLatin, "Edit1KeyPress", &host);
+        auto* box = new QLineEdit(&host);
+        filter->attach(box, 4);
+        host.show();
+        tu::typeText(box, "MSU");
+        tu::pressKey(box, Qt::Key_Backspace, "\b");
+        QCOMPARE(box->text(), QString("MSU"));
+        tu::pressKey(box, Qt::Key_Home);
+        tu::pressKey(box, Qt::Key_Delete);
+        QCOMPARE(box->text(), QString("SU"));
+        box->selectAll();
+        tu::typeText(box, "F");
+        QCOMPARE(box->text(), QString("F"));
+    }
+
+    void allowedCharacters_data() {
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<QString>("allowed");
+        QTest::newRow("capital Latin") << int(lab::Keys::CapitalLatin) << "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        QTest::newRow("binary") << int(lab::Keys::Binary) << "01";
+        QTest::newRow("digits") << int(lab::Keys::Digits) << "0123456789";
+        QTest::newRow("hex") << int(lab::Keys::Hex) << "0123456789ABCDEF";
+        QTest::newRow("digits and point") << int(lab::Keys::DigitsAndPoint) << "0123456789.";
+    }
+    void allowedCharacters() {
+        QFETCH(int, keys);
+        QFETCH(QString, allowed);
+        QCOMPARE(lab::allowedKeys(lab::Keys(keys)), allowed);
+        lab::KeyFilter f(lab::Keys(keys), "x", nullptr);
+        for (int c = 0; c < 0x500; ++c)
+            QCOMPARE(f.allows(QChar(c)), allowed.contains(QChar(c)));
+    }
+
+    // A missing or broken sound file: the window is not created, the main
+    // window's error handler names the file, the score store keeps its value.
+    void brokenSoundStopsTheWindow_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("clap missing") << "sound/CLAP.WAV" << "remove" << "не найден";
+        QTest::newRow("glass missing") << "sound/GLASS.WAV" << "remove" << "не найден";
+        QTest::newRow("clap is a folder") << "sound/CLAP.WAV" << "folder" << "папка";
+        QTest::newRow("glass empty") << "sound/GLASS.WAV" << "empty" << "RIFF/WAVE";
+        QTest::newRow("clap not a WAV") << "sound/CLAP.WAV" << "text" << "RIFF/WAVE";
+        QTest::newRow("whole folder missing") << "sound" << "no folder" << "не найден";
+    }
+    void brokenSoundStopsTheWindow() {
+        QFETCH(QString, file);
+        QFETCH(QString, damage);
+        QFETCH(QString, says);
+        if (damage == "remove" || damage == "folder") sounds->remove(file);
+        if (damage == "folder") QDir(sounds->path()).mkpath(file);
+        if (damage == "empty") sounds->write(file, QByteArray());
+        if (damage == "text") sounds->write(file, "RIFF but not a wave file at all");
+        if (damage == "no folder") QDir(sounds->path() + "/sound").removeRecursively();
+        QStringList reports;
+        lab::setErrorSink([&](const QString& t) { reports << t; });
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget())) { shown = true; w->reject(); }
+        });
+        Form1->ShowStageWindow<Quiz>();
+        QVERIFY(!shown);
+        QCOMPARE(reports.size(), 1);
+        const QString named = damage == "no folder" ? QString("CLAP.WAV") : QFileInfo(file).fileName();
+        QVERIFY2(reports[0].contains(named) && reports[0].contains(says), qPrintable(reports[0]));
+        QCOMPARE(lab::tag(Form1->Label4), 77);
+    }
+
+    // Without an audio device a sound plays silently: nothing waits, nothing
+    // is reported, and every play starts again.
+    void playingNeverWaitsOrComplains() {
+        QStringList reports;
+        lab::setErrorSink([&](const QString& t) { reports << t; });
+        QObject owner;
+        SoundPlayer p("sound/CLAP.WAV", "MediaPlayer1", &owner);
+        QSignalSpy spy(&p, &SoundPlayer::started);
+        p.play();
+        p.play();
+        QCOMPARE(spy.count(), 2);
+        QApplication::processEvents();
+        QVERIFY(reports.isEmpty());
+    }
+
+    void shippedSoundsAreWaves_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("clap") << "CLAP.WAV";
+        QTest::newRow("glass") << "GLASS.WAV";
+    }
+    void shippedSoundsAreWaves() {
+        QFETCH(QString, file);
+        const QString path = QFINDTESTDATA("../../sound/" + file);
+        QVERIFY(!path.isEmpty());
+        QCOMPARE(SoundPlayer::checkWaveFile(path), QString());
+        QVERIFY(QFileInfo(path).size() > 20000);    // about a second of sound
+    }
+};
+
+QTEST_MAIN(TestFrameTests)
+#include "tst_testframe.moc"
