@@ -200,8 +200,8 @@ def image6():
 
 
 def image7():
-    svg = Svg(481, 70)
-    a_x, b_x, w, y, h = 40, 361, 80, 8, 54
+    svg = Svg(481, 64)
+    a_x, b_x, w, y, h = 40, 361, 80, 5, 54
     svg.rect(a_x, y, w, h, "#FFF4D0")
     svg.rect(b_x, y, w, h, "#FFF4D0")
     svg.text(a_x + w / 2, y + 24, "ПСa", 12, bold=True)
@@ -211,7 +211,7 @@ def image7():
     for k, (yy, label) in enumerate(((y + 14, "звено 1:  SLS = XXX0"), (y + 42, "звено 2:  SLS = XXX1"))):
         svg.line(a_x + w, yy, b_x, yy, width=2)
         svg.text(240, yy - 4, label, 10, bold=True, fill=ACCENT)
-    svg.text(240, 36, "нагрузка делится по младшему биту СЗС", 9, italic=True)
+    svg.text(240, 35, "нагрузка делится по младшему биту СЗС", 9, italic=True)
     return svg
 
 
@@ -241,7 +241,7 @@ def image8():
 
 
 def image9():
-    svg = Svg(493, 290)
+    svg = Svg(493, 284)
     svg.text(4, 10, "ЗНСЕ (MSU) с раскрытыми полями", 10, anchor="start", bold=True, fill=TITLE)
     svg.text(4, 22, "БСИ (SIO) и ПСИ (SIF)", 10, anchor="start", bold=True, fill=TITLE)
     # SIO opened out, above the unit.
@@ -285,7 +285,7 @@ def image9():
         svg.line(x1 + 2, bracket_y, x2 - 2, bracket_y)
         svg.text((x1 + x2) / 2, bracket_y + 12, line1, 9)
         svg.text((x1 + x2) / 2, bracket_y + 24, line2, 9)
-    direction(svg, 4, 286, 8)
+    direction(svg, 4, 279, 8)
     return svg
 
 
