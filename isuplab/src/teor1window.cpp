@@ -149,7 +149,7 @@ void Tteor1::buildPage3() {
                              clBlack, sans(16, true));
     widths->setWordWrap(false);
     // The widths are spaced to stand under their fields; our face is a little
-    // narrower than the one they were spaced for, so the blanks are widened
+    // narrower than the one they were spaced for, so the gaps are widened
     // until the last width stands under the last field.
     const QString spaced = widths->text();
     const QWidget* last = fcButtonGroup2->buttons().last();
@@ -157,7 +157,9 @@ void Tteor1::buildPage3() {
     QFontMetricsF fm(widths->font());
     const double natural = fm.horizontalAdvance(spaced) - fm.horizontalAdvance(QLatin1Char('8')) / 2;
     QFont f = widths->font();
-    f.setWordSpacing((target - natural) / spaced.count(QLatin1Char(' ')));
+    // Qt widens each run of blanks once, not each blank.
+    const int runs = int(spaced.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
+    f.setWordSpacing((target - natural) / runs);
     widths->setFont(f);
     addText(p, "Label6", QRect(48, 456, 609, 97), text("Label6"), clNavy, sans(16));
 }
@@ -183,8 +185,8 @@ void Tteor1::buildFieldPages() {
     const Background faded{FieldTile, -50, -10};
 
     QWidget* p7 = addPage("TabSheet7", faded);
-    Label9 = addText(p7, "Label9", QRect(16, 8, 681, 305), text("Label9"), clNavy, sans(16));
-    Label10 = addText(p7, "Label10", QRect(16, 320, 689, 257), text("Label10"), clNavy, sans(16));
+    Label9 = addText(p7, "Label9", QRect(16, 8, 681, 305), text("Label9"), clNavy, sans(18));
+    Label10 = addText(p7, "Label10", QRect(16, 320, 689, 257), text("Label10"), clNavy, sans(18));
 
     QWidget* p8 = addPage("TabSheet8", faded);
     Label11 = addText(p8, "Label11", QRect(16, 8, 681, 88), text("Label11"), clBlack, sans(13));
@@ -211,7 +213,7 @@ void Tteor1::buildFieldPages() {
     addImage(p9, "Image6", QRect(40, 200, 634, 390), "teor/su_formats.svg");
 
     QWidget* p10 = addPage("TabSheet10", faded);
-    addText(p10, "Label18", QRect(16, 8, 681, 316), text("Label18"), clBlack, sans(13));
+    addText(p10, "Label18", QRect(16, 8, 681, 316), text("Label18"), clBlack, sans(14));
     addText(p10, "Label19", QRect(104, 328, 521, 60),
             QStringLiteral("       Пример кодирования БСИ для сообщения адресованного в междугородную сеть к подсистеме пользователей ЦСИС (ISUP) :"),
             clMaroon, sans(16));

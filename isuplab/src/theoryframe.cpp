@@ -244,8 +244,10 @@ QWidget* TheoryFrame::addHelpPage(int frameWidth, const QString& text) {
     QWidget* p = addPage(m_helpPage, {QStringLiteral("teor/help_tile.png")});
     auto* frame = lab::make<LabBevel>(p, "Bevel1", 56, 56, frameWidth, 433);
     frame->setLook(LabBevel::Raised);
-    addText(p, "Label22", QRect(72, 64, 593, 433), text, clSilver,
-            lab::font("Times New Roman", 21, true));
+    QLabel* l = addText(p, "Label22", QRect(72, 64, 593, 433), text, clSilver,
+                        lab::font("Times New Roman", 21, true));
+    // The text keeps inside the frame, which ends short of the label.
+    l->setContentsMargins(0, 0, 72 + 593 - (56 + frameWidth) + 8, 0);
     return p;
 }
 

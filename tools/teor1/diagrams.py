@@ -28,7 +28,7 @@ def ss7_model(path):
     s.box(10, 72, 190, 92, "Пользователи\nОКС №7\n(сети связи)", fill="#fff4d0", size=15,
           weight="bold", stroke="#806020")
     users = [("ТфОП", 228, 300), ("ЦСИС\n(ISDN)", 304, 400), ("GSM", 404, 468),
-             ("ИС\n(IN)", 472, 536), ("Эксплу-\nатация", 540, 606)]
+             ("ИС\n(IN)", 472, 536), ("Сеть\nTMN", 540, 606)]
     for label, x1, x2 in users:
         s.box(x1, 92, x2 - x1, 56, label, fill="#fff4d0", size=13, weight="bold", rx=12,
               stroke="#806020")

@@ -92,9 +92,9 @@ def tiles(out):
     write_png(f"{out}/tile_detail.png", 128, 128,
               colorize(marble(128, 23, 2.0), (200, 212, 222), (244, 248, 252)))
     write_png(f"{out}/tile_field.png", 128, 128,
-              colorize(marble(128, 37, 3.0), (214, 214, 200), (255, 255, 250)))
+              colorize(marble(128, 37, 3.0), (236, 236, 226), (255, 255, 250)))
     write_png(f"{out}/help_tile.png", 128, 128,
-              colorize(marble(128, 41, 2.5), (16, 36, 52), (52, 84, 104)))
+              colorize(marble(128, 41, 3.0), (16, 36, 52), (52, 84, 104)))
 
 
 def make(out):
