@@ -57,16 +57,8 @@ const QString TheoryFrame::AskLeave = QStringLiteral(" Вы действител
 
 TheoryFrame::TheoryFrame(const Setup& setup, QWidget* parent)
     : QDialog(parent), m_helpPage(setup.helpPage) {
-    setObjectName(setup.caption);
-    setWindowTitle(setup.caption);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setGeometry(0, 0, 802, 600);
-    setFixedSize(802, 600);
+    lab::setupFullScreen(this, setup.caption, Qt::Dialog, clMedGray);
     setFont(lab::defaultFont());
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, clMedGray);
-    setPalette(pal);
-    setAutoFillBackground(true);
 
     // The page set: a raised frame around pages whose tabs are never shown.
     PageControl1 = lab::make<QStackedWidget>(this, "PageControl1", 1, 0, 712, 599);

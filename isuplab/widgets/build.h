@@ -41,4 +41,19 @@ namespace lab {
 // A control greys out only when it is disabled itself: a locked parent panel
 // takes its input away but leaves its looks, as the platform showed it.
 inline bool looksEnabled(const QWidget* w) { return !w->testAttribute(Qt::WA_ForceDisabled); }
+
+// The look every window of the lab work shares: borderless, 802 x 600 at the
+// screen's top-left corner, the default font, a plain background colour.
+inline void setupFullScreen(QWidget* w, const QString& caption, Qt::WindowFlags kind,
+                            const QColor& background) {
+    w->setObjectName(caption);
+    w->setWindowTitle(caption);
+    w->setWindowFlags(kind | Qt::FramelessWindowHint);
+    w->setGeometry(0, 0, 802, 600);
+    w->setFixedSize(802, 600);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, background);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
 } // namespace lab

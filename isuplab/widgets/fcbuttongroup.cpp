@@ -1,5 +1,6 @@
 #include "fcbuttongroup.h"
 #include "fcshapebtn.h"
+#include "labpanel.h"
 
 #include <QAbstractButton>
 #include <QPainter>
@@ -20,25 +21,14 @@ void FcButtonGroup::paintEvent(QPaintEvent* e) {
     QFrame::paintEvent(e);
     QPainter p(this);
     QRect r = rect().adjusted(0, 0, -1, -1);
-    auto bevel = [&](Bevel b) {
-        if (b == BevelNone) return;
-        const QColor light(255, 255, 255), shade(128, 128, 128);
-        p.setPen(b == BevelRaised ? light : shade);
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(b == BevelRaised ? shade : light);
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
-        r.adjust(1, 1, -1, -1);
-    };
     if (m_single) {
         p.setPen(Qt::black);
         p.drawRect(r);
         r.adjust(1, 1, -1, -1);
     }
-    bevel(m_outer);
+    if (m_outer != BevelNone) lab::drawBevel(p, r, m_outer == BevelRaised, 1);
     r.adjust(m_border, m_border, -m_border, -m_border);
-    bevel(m_inner);
+    if (m_inner != BevelNone) lab::drawBevel(p, r, m_inner == BevelRaised, 1);
 }
 
 void FcButtonGroup::addButton(QAbstractButton* b) {
