@@ -74,31 +74,53 @@ private slots:
             if (!l->objectName().startsWith("Image")) QVERIFY2(!l->text().trimmed().isEmpty(), qPrintable(l->objectName()));
     }
 
-    void levelButtonsOpenTheirPagesAndBackReturnsToTheModel_data() {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("page");
-        QTest::newRow("MTP-1") << "fcShapeBtn1" << 4;
-        QTest::newRow("MTP-2") << "fcShapeBtn2" << 5;
-        QTest::newRow("MTP-3") << "fcShapeBtn3" << 6;
-    }
-    void levelButtonsOpenTheirPagesAndBackReturnsToTheModel() {
-        QFETCH(QString, button);
-        QFETCH(int, page);
+    // The level buttons lie below the page until the model is scrolled up;
+    // coming back from a level page finds the model where it was left.
+    void levelButtonsComeIntoViewByScrolling() {
         tu::click(w->fcButtonGroup1fcImageBtn1);
-        // Out of sight at first: the student scrolls the model up to them.
-        auto* b = tu::find<FcShapeBtn>(w.get(), qPrintable(button));
-        QVERIFY(b->y() >= w->page(2)->height());
+        QWidget* page = w->page(2);
+        for (FcShapeBtn* b : {w->fcShapeBtn1, w->fcShapeBtn2, w->fcShapeBtn3})
+            QVERIFY(b->y() >= page->height());
         w->ScrollBar1->setValue(100);
-        QVERIFY(w->page(2)->rect().contains(b->geometry()));
-        tu::click(b);
-        QCOMPARE(w->currentPage(), w->page(page));
-        QCOMPARE(w->PageNo, 2);
-        QVERIFY(!w->fcButtonGroup1->isVisible());
+        for (FcShapeBtn* b : {w->fcShapeBtn1, w->fcShapeBtn2, w->fcShapeBtn3})
+            QVERIFY(page->rect().contains(b->geometry()));
+        tu::click(w->fcShapeBtn2);
         tu::click(w->fcImageBtn1);
-        QCOMPARE(w->currentPage(), w->page(2));
+        QCOMPARE(w->ScrollBar1->value(), 100);
+        QCOMPARE(w->fcShapeBtn2->y(), 360);
+    }
+
+    // Every detail page, entered from its main page and left by "Назад".
+    void detailPagesReturnToTheirMainPage_data() {
+        QTest::addColumn<int>("main");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("detail");
+        QTest::newRow("help from page 1") << 1 << "fcButtonGroup3fcShapeBtn4" << 12;
+        QTest::newRow("MTP-1") << 2 << "fcShapeBtn1" << 4;
+        QTest::newRow("MTP-2") << 2 << "fcShapeBtn2" << 5;
+        QTest::newRow("MTP-3") << 2 << "fcShapeBtn3" << 6;
+        const char* fields[] = {"F", "CK", "SIF", "SIO", "X", "LI", "FIB", "FSN", "BIB", "BSN", "F"};
+        const int pages[] = {7, 7, 11, 10, 0, 9, 8, 8, 8, 8, 7};
+        for (int i = 0; i < 11; ++i)
+            if (pages[i])
+                QTest::newRow(qPrintable(QStringLiteral("field %1 %2").arg(i + 1).arg(fields[i])))
+                    << 3 << QStringLiteral("fcButtonGroup2fcShapeBtn%1").arg(i + 1) << pages[i];
+    }
+    void detailPagesReturnToTheirMainPage() {
+        QFETCH(int, main);
+        QFETCH(QString, control);
+        QFETCH(int, detail);
+        while (w->PageNo < main) tu::click(w->fcButtonGroup1fcImageBtn1);
+        w->ScrollBar1->setValue(100);
+        tu::click(tu::find<QWidget>(w.get(), qPrintable(control)));
+        QCOMPARE(w->currentPage(), w->page(detail));
+        QVERIFY(!w->fcButtonGroup1->isVisible());
+        QVERIFY(w->fcImageBtn1->isVisible());
+        tu::click(w->fcImageBtn1);
+        QCOMPARE(w->currentPage(), w->page(main));
+        QCOMPARE(w->PageNo, main);
         QVERIFY(w->fcButtonGroup1->isVisible());
         QVERIFY(!w->fcImageBtn1->isVisible());
-        QCOMPARE(w->ScrollBar1->value(), 100);
     }
 
     void scrolledPictures_data() {
