@@ -4,7 +4,6 @@
 #include "panes/panekit.h"
 #include "panes/panes.h"
 
-#include <QFile>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -358,6 +357,7 @@ void TestPanes::textsShowWhole_data() {
         const int design = QLatin1String(m.name) == QLatin1String("ScrollBoxPCP") ? 518 : 517;
         QTest::addRow("%s normal", m.name) << m.name << design;
         QTest::addRow("%s large", m.name) << m.name << kLargeReferenceWidth;
+        QTest::addRow("%s large and wide", m.name) << m.name << 1200;
     }
 }
 
