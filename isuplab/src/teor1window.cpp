@@ -5,6 +5,7 @@
 #include "fcshapebtn.h"
 #include "labfonts.h"
 #include "labpanel.h"
+#include "picturebox.h"
 
 #include <QLabel>
 #include <QScrollBar>

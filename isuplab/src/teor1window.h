@@ -12,7 +12,7 @@ public:
     explicit Tteor1(QWidget* parent = nullptr);
 
     // "TabSheet2": the reference model and its level buttons.
-    QLabel* Image1 = nullptr;
+    PictureBox* Image1 = nullptr;
     QScrollBar* ScrollBar1 = nullptr;
     FcShapeBtn* fcShapeBtn1 = nullptr;
     FcShapeBtn* fcShapeBtn2 = nullptr;
@@ -28,7 +28,7 @@ public:
     QLabel* Label16 = nullptr;
     // "TabSheet8": the acknowledgement procedures scrolled in Panel7.
     LabPanel* Panel7 = nullptr;
-    QLabel* Image5 = nullptr;
+    PictureBox* Image5 = nullptr;
     QLabel* Label12 = nullptr;
     QLabel* Label13 = nullptr;
     QScrollBar* ScrollBar2 = nullptr;

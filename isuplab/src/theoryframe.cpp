@@ -9,6 +9,7 @@
 #include "labfonts.h"
 #include "labpanel.h"
 #include "mainwindow.h"
+#include "picturebox.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -18,25 +19,14 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QSvgRenderer>
 
 using namespace lab::col;
 
 namespace lab {
 
 QImage picture(const QString& path, QSize size) {
-    const QString res = QStringLiteral(":/pictures/") + path;
-    if (path.endsWith(QLatin1String(".svg"))) {
-        QSvgRenderer svg(res);
-        if (!size.isValid()) size = svg.defaultSize();
-        QImage img(size, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        QPainter p(&img);
-        svg.render(&p);
-        return img;
-    }
-    QImage img(res);
-    if (size.isValid() && img.size() != size)
+    QImage img = loadPicture(QStringLiteral(":/pictures/") + path, size);
+    if (size.isValid() && !img.isNull() && img.size() != size)
         img = img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return img;
 }
@@ -226,10 +216,10 @@ QLabel* TheoryFrame::addText(QWidget* parent, const char* name, const QRect& r, 
     return l;
 }
 
-QLabel* TheoryFrame::addImage(QWidget* parent, const char* name, const QRect& r, const QString& pic) {
-    auto* l = lab::make<QLabel>(parent, name, r.x(), r.y(), r.width(), r.height());
-    l->setPixmap(QPixmap::fromImage(lab::picture(pic, r.size())));
-    return l;
+PictureBox* TheoryFrame::addImage(QWidget* parent, const char* name, const QRect& r, const QString& pic) {
+    auto* img = lab::make<PictureBox>(parent, name, r.x(), r.y(), r.width(), r.height());
+    img->setPicture(lab::picture(pic, r.size()));
+    return img;
 }
 
 QWidget* TheoryFrame::addHelpPage(int frameWidth, const QString& text) {

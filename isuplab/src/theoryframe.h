@@ -9,6 +9,7 @@ class FcImageBtn;
 class FcShapeBtn;
 class FcStatusBar;
 class LabPanel;
+class PictureBox;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -16,8 +17,7 @@ class QStackedWidget;
 
 namespace lab {
 // A picture compiled into the program (":/pictures/..."), drawn at `size`
-// (SVG drawings are rendered at that size; other pictures are scaled to it
-// when a size is given).
+// when one is given (SVG drawings rendered, other pictures scaled to it).
 QImage picture(const QString& path, QSize size = QSize());
 // A long text compiled into the program (":/content/..."), UTF-8.
 QString contentText(const QString& path);
@@ -95,7 +95,7 @@ protected:
     QLabel* addText(QWidget* parent, const char* name, const QRect& r, const QString& text,
                     const QColor& color, const QFont& font);
     // A picture at its own size.
-    QLabel* addImage(QWidget* parent, const char* name, const QRect& r, const QString& picture);
+    PictureBox* addImage(QWidget* parent, const char* name, const QRect& r, const QString& picture);
     // The help page: a raised frame on a small tile with the help text in it.
     QWidget* addHelpPage(int frameWidth, const QString& text);
 

@@ -6,6 +6,7 @@
 #include "fcshapebtn.h"
 #include "labfonts.h"
 #include "labpanel.h"
+#include "picturebox.h"
 #include "teor1window.h"
 #include "testutil.h"
 
@@ -51,7 +52,7 @@ private slots:
     }
     void cleanup() { w.reset(); }
 
-    void pagesCarryTheirHeadings_data() {
+    void pagesCarryTheirHeadingsTextsAndPictures_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("heading");
         QTest::newRow("1") << 1 << "1.     Характеристика ОКС №7.";
@@ -62,7 +63,7 @@ private slots:
         QTest::newRow("6") << 6 << "1.2.3.   Уровень 3 подсистемы МТР.";
         for (int p = 7; p <= 12; ++p) QTest::newRow(qPrintable(QString::number(p))) << p << QString();
     }
-    void pagesCarryTheirHeadings() {
+    void pagesCarryTheirHeadingsTextsAndPictures() {
         QFETCH(int, page);
         QFETCH(QString, heading);
         QWidget* p = w->page(page);
@@ -71,7 +72,12 @@ private slots:
         QCOMPARE(bar ? bar->caption() : QString(), heading);
         // Every text of the page has its content.
         for (QLabel* l : p->findChildren<QLabel*>())
-            if (!l->objectName().startsWith("Image")) QVERIFY2(!l->text().trimmed().isEmpty(), qPrintable(l->objectName()));
+            QVERIFY2(!l->text().trimmed().isEmpty(), qPrintable(l->objectName()));
+        // ... and every picture is there, at the size of its place.
+        for (PictureBox* img : p->findChildren<PictureBox*>()) {
+            QVERIFY2(!img->picture().isNull(), qPrintable(img->objectName()));
+            QCOMPARE(img->picture().size(), img->size());
+        }
     }
 
     // The level buttons lie below the page until the model is scrolled up;
