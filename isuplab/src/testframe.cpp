@@ -105,7 +105,10 @@ void TestFrame::buildClockStrip(QWidget* parent, const QRect& g, const QImage& c
     FcStatusBar::Panel clock;
     clock.name = QStringLiteral("Panel0");
     clock.kind = FcStatusBar::Clock;
-    clock.width = 50;
+    // 50 pixels wide, but as the last panel of the strip it reaches to the
+    // strip's right end, as the platform's strips draw it: the time of day
+    // in 19-pixel characters needs the room.
+    clock.width = std::max(50, g.width() - (clockFace.isNull() ? 0 : 20));
     clock.color = clSkyBlue;
     clock.indent = 5;
     clock.textColor = clNavy;

@@ -11,7 +11,7 @@
 #include "mainwindow.h"
 #include "soundplayer.h"
 #include "testframe.h"
-#include "testsounds.h"
+#include "teststage.h"
 #include "testutil.h"
 
 #include <QApplication>
@@ -111,23 +111,16 @@ void answerQ2(Quiz& w, bool right) {
 
 class TestFrameTests : public QObject {
     Q_OBJECT
-    TForm1* form = nullptr;
-    SoundFolder* sounds = nullptr;
+    StageFixture stage;
 
 private slots:
-    void initTestCase() {
-        lab::registerLabFonts();
-        QApplication::setFont(lab::defaultFont());
-        form = new TForm1;
-        Form1 = form;
-    }
-    void cleanupTestCase() { delete form; Form1 = nullptr; }
+    void initTestCase() { stage.start(); }
+    void cleanupTestCase() { stage.stop(); }
     void init() {
-        sounds = new SoundFolder;
+        stage.beginTest(77);
         Quiz::endsBeforeStepping = false;
-        lab::setTag(Form1->Label4, 77);
     }
-    void cleanup() { delete sounds; lab::setErrorSink(nullptr); }
+    void cleanup() { stage.endTest(); }
 
     // The verdict is set by the handler; everything else happens on the tick.
     void finishStepShowsTheVerdict_data() {
@@ -432,18 +425,13 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, damage);
         QFETCH(QString, says);
-        if (damage == "remove" || damage == "folder") sounds->remove(file);
-        if (damage == "folder") QDir(sounds->path()).mkpath(file);
-        if (damage == "empty") sounds->write(file, QByteArray());
-        if (damage == "text") sounds->write(file, "RIFF but not a wave file at all");
-        if (damage == "no folder") QDir(sounds->path() + "/sound").removeRecursively();
-        QStringList reports;
-        lab::setErrorSink([&](const QString& t) { reports << t; });
-        bool shown = false;
-        QTimer::singleShot(0, [&] {
-            if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget())) { shown = true; w->reject(); }
-        });
-        Form1->ShowStageWindow<Quiz>();
+        if (damage == "remove" || damage == "folder") stage.sounds->remove(file);
+        if (damage == "folder") QDir(stage.sounds->path()).mkpath(file);
+        if (damage == "empty") stage.sounds->write(file, QByteArray());
+        if (damage == "text") stage.sounds->write(file, "RIFF but not a wave file at all");
+        if (damage == "no folder") QDir(stage.sounds->path() + "/sound").removeRecursively();
+        bool shown = true;
+        const QStringList reports = stage.open<Quiz>(&shown);
         QVERIFY(!shown);
         QCOMPARE(reports.size(), 1);
         const QString named = damage == "no folder" ? QString("CLAP.WAV") : QFileInfo(file).fileName();

@@ -1,8 +1,16 @@
 #pragma once
+#include "build.h"
+#include "errors.h"
+#include "labfonts.h"
+#include "mainwindow.h"
+
+#include <QApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 
 // A working folder holding sound/CLAP.WAV and sound/GLASS.WAV (a few silent
 // samples each), entered for the object's lifetime: the test windows open
@@ -37,4 +45,50 @@ public:
 private:
     QString m_old;
     QTemporaryDir m_dir;
+};
+
+// What the test windows need around them: the main window (the owner of the
+// score store, set to `score` before each test) and a working folder with
+// their sounds.
+class StageFixture {
+public:
+    void start() {
+        lab::registerLabFonts();
+        QApplication::setFont(lab::defaultFont());
+        m_form = new TForm1;
+        Form1 = m_form;
+    }
+    void stop() { delete m_form; Form1 = nullptr; }
+    void beginTest(int score) {
+        sounds = new SoundFolder;
+        lab::setTag(Form1->Label4, score);
+    }
+    void endTest() {
+        delete sounds;
+        sounds = nullptr;
+        lab::setErrorSink(nullptr);
+    }
+
+    // Opens W through the main window as a run would. Returns what the
+    // general error handler reported; *shown tells whether a window came up
+    // (it is closed again at once).
+    template <class W> QStringList open(bool* shown) {
+        QStringList reports;
+        lab::setErrorSink([&](const QString& t) { reports << t; });
+        *shown = false;
+        QTimer::singleShot(0, [shown] {
+            if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                *shown = true;
+                w->reject();
+            }
+        });
+        Form1->ShowStageWindow<W>();
+        lab::setErrorSink(nullptr);
+        return reports;
+    }
+
+    SoundFolder* sounds = nullptr;
+
+private:
+    TForm1* m_form = nullptr;
 };
