@@ -1,19 +1,23 @@
 #!/usr/bin/env python3
 """Draws the pictures of isuplab's test part one into pictures/isuplab/test/:
 
-  levels.svg      the levels of SS7 (ОКС №7) against the seven OSI layers, with
+  levels.png      the levels of SS7 (ОКС №7) against the seven OSI layers, with
                   the three MTP rows where the question's buttons lie
-  msu.svg, lssu.svg, fisu.svg
+  msu.png, lssu.png, fisu.png
                   the formats of the three signal units, fields with their
                   lengths in bits, drawn right-aligned so the common fields
                   line up when the pictures stand one above the other
-  sutypes.svg     the table of signal-unit types; its first column stays empty
+  sutypes.png     the table of signal-unit types; its first column stays empty
                   for the answer boxes
-  retransmit.svg  a message signal unit received in error and the request for
+  retransmit.png  a message signal unit received in error and the request for
                   retransmission going back, its BSN and BIB left as "?"
-  sio.svg         the service information octet: SSF (NI and two spare bits)
+  sio.png         the service information octet: SSF (NI and two spare bits)
                   and SI, with empty cells for the six answer boxes
   tile.png        the small seamless texture tiled behind the question panels
+
+The drawings are written as SVG and turned into PNG by rsvg-convert (Debian
+package librsvg2-bin): a PNG opens in a few milliseconds, while rendering the
+SVG with its many texts at every window start took a good part of a second.
 
 Places inside the pictures follow the controls that lie over them (see the
 comments at each picture). Texts use the faces the program embeds (Liberation
@@ -23,7 +27,9 @@ Sans and Serif), so Qt renders them with the same metrics everywhere.
 """
 import math
 import os
+import subprocess
 import struct
+import tempfile
 import zlib
 from xml.sax.saxutils import escape
 
@@ -84,12 +90,17 @@ class Svg:
         self.poly([(x2, y2), left, right], fill=stroke)
 
     def save(self, name):
+        """Writes pictures/isuplab/test/<name>.png."""
         body = "\n".join(self.parts)
         svg = (f'<?xml version="1.0" encoding="UTF-8"?>\n'
                f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
                f'viewBox="0 0 {self.w} {self.h}">\n{body}\n</svg>\n')
-        with open(os.path.join(OUT, name), "w", encoding="utf-8") as f:
-            f.write(svg)
+        with tempfile.TemporaryDirectory() as tmp:
+            src = os.path.join(tmp, name + ".svg")
+            with open(src, "w", encoding="utf-8") as f:
+                f.write(svg)
+            subprocess.run(["rsvg-convert", "-w", str(self.w), "-h", str(self.h), "-o",
+                            os.path.join(OUT, name + ".png"), src], check=True)
 
 
 # ---- signal-unit field strips ------------------------------------------------
@@ -199,7 +210,7 @@ def levels():
               "TCAP — прикладная подсистема возможностей транзакций",
               "ТфОП — телефонная сеть общего пользования"]
     svg.lines(16, 884, legend, 14, anchor="start", fill="#1F3F7F", gap=19)
-    svg.save("levels.svg")
+    svg.save("levels")
 
 
 def su_types():
@@ -229,7 +240,7 @@ def su_types():
         strip(svg, fields, 552, top, 36, scale=0.6, name_size=13, bits_size=11, bits_gap=15)
         svg.centred(560, y1, 74, y2 - y1, [li], 15, bold=True)
     svg.text(8, 385, "Поле SIF — от 2 до 272 октетов; SF — 1 или 2 октета.", 13, anchor="start", fill="#333")
-    svg.save("sutypes.svg")
+    svg.save("sutypes")
 
 
 def retransmission():
@@ -258,7 +269,7 @@ def retransmission():
     svg.arrow(bx, 148, ax, 190, stroke="#800000")
     svg.text(250, 158, "BSN = ?,  BIB = ?", 16, bold=True, fill="#800000")
     svg.lines(bx + 8, 150, ["запрос", "повторной", "передачи"], 13, anchor="start", fill="#800000")
-    svg.save("retransmit.svg")
+    svg.save("retransmit")
 
 
 def sio():
@@ -287,7 +298,7 @@ def sio():
             svg.centred(x1, 82, x2 - x1, 40, ["X"], 22, bold=True, fill="#606060")
     svg.text(242, 142, "SIO — октет служебной информации (биты 8…1)", 13, fill="#333")
     svg.text(242, 158, "X — резервные биты", 12, fill="#333")
-    svg.save("sio.svg")
+    svg.save("sio")
 
 
 # ---- the texture ---------------------------------------------------------------
@@ -337,9 +348,9 @@ def main():
     levels()
     # Right edges chosen so the common fields stand at the same place on the
     # question panel: the pictures start at x 170, 88 and 16 there.
-    signal_unit_picture("fisu.svg", FISU, 597, 101, 585)
-    signal_unit_picture("lssu.svg", LSSU, 684, 106, 667)
-    signal_unit_picture("msu.svg", MSU, 765, 105, 739)
+    signal_unit_picture("fisu", FISU, 597, 101, 585)
+    signal_unit_picture("lssu", LSSU, 684, 106, 667)
+    signal_unit_picture("msu", MSU, 765, 105, 739)
     su_types()
     retransmission()
     sio()

@@ -221,7 +221,7 @@ void Tpart1::buildQuestion2() {
     Label9->hide();
     Panel2 = questionPanel(TabSheet2, "Panel2", {24, 8, 745, 465}, LabPanel::Lowered, LabPanel::Lowered, 2,
                            clSkyBlue);
-    Image1 = picture(Panel2, "Image1", {8, 0, 711, 966}, "test/levels.svg");
+    Image1 = picture(Panel2, "Image1", {8, 0, 711, 966}, "test/levels.png");
     const int f = Panel2->frameWidthPx();
     ScrollBar1 = lab::make<QScrollBar>(Panel2, "ScrollBar1", Panel2->width() - f - 17, f, 17,
                                        Panel2->height() - 2 * f);
@@ -264,9 +264,9 @@ void Tpart1::buildQuestion3() {
                          "               подсистемами пользователей ?",
                          sans(19), clBlue, true);
     Panel3 = questionPanel(TabSheet3, "Panel3", {8, 32, 777, 441}, LabPanel::Lowered, LabPanel::Lowered, 1);
-    Image4 = picture(Panel3, "Image4", {170, 16, 597, 101}, "test/fisu.svg");
-    Image3 = picture(Panel3, "Image3", {88, 168, 684, 106}, "test/lssu.svg");
-    Image2 = picture(Panel3, "Image2", {16, 312, 765, 105}, "test/msu.svg");
+    Image4 = picture(Panel3, "Image4", {170, 16, 597, 101}, "test/fisu.png");
+    Image3 = picture(Panel3, "Image3", {88, 168, 684, 106}, "test/lssu.png");
+    Image2 = picture(Panel3, "Image2", {16, 312, 765, 105}, "test/msu.png");
     for (PictureBox* p : {Image2, Image3, Image4}) p->setClickable(true);
     connect(Image2, &PictureBox::clicked, this, &Tpart1::Image2Click);
     connect(Image3, &PictureBox::clicked, this, &Tpart1::Image3Click);
@@ -279,7 +279,7 @@ void Tpart1::buildQuestion4() {
                          sans(19, true), clBlue, true);
     Panel4 = questionPanel(TabSheet4, "Panel4", {32, 32, 729, 473}, LabPanel::Lowered, LabPanel::Lowered, 1,
                            clMoneyGreen);
-    Image5 = picture(Panel4, "Image5", {56, 8, 634, 390}, "test/sutypes.svg");
+    Image5 = picture(Panel4, "Image5", {56, 8, 634, 390}, "test/sutypes.png");
     auto* noAutoSelect = new NoAutoSelect(this);
     const struct { QLineEdit* Tpart1::*box; const char* name; int top; QColor color; } boxes[] = {
         {&Tpart1::Edit1, "Edit1", 86, clMaroon},
@@ -313,7 +313,7 @@ void Tpart1::buildQuestion5() {
     Panel5 = questionPanel(TabSheet5, "Panel5", {32, 24, 737, 465}, LabPanel::Lowered, LabPanel::Lowered, 1);
     Panel5->setFont(sans(16, true));
     lab::setColors(Panel5, clBlue);
-    Image6 = picture(Panel5, "Image6", {72, 24, 628, 213}, "test/retransmit.svg");
+    Image6 = picture(Panel5, "Image6", {72, 24, 628, 213}, "test/retransmit.png");
     const struct { QRadioButton* Tpart1::*radio; const char* name; int top; const char* caption; } radios[] = {
         {&Tpart1::RadioButton1, "RadioButton1", 256, " BSN=126, BIB=0"},
         {&Tpart1::RadioButton2, "RadioButton2", 288, "BSN=126, BIB=1"},
@@ -374,7 +374,7 @@ void Tpart1::buildQuestion7() {
                          sans(19, true), clBlue, true);
     Panel7 = questionPanel(TabSheet7, "Panel7", {40, 24, 721, 433}, LabPanel::Lowered, LabPanel::Lowered, 1);
     Panel7->setFont(sans(19, true));
-    Image7 = picture(Panel7, "Image7", {136, 80, 484, 162}, "test/sio.svg");
+    Image7 = picture(Panel7, "Image7", {136, 80, 484, 162}, "test/sio.png");
     const struct { QLineEdit* Tpart1::*box; const char* name; int left; } bits[] = {
         {&Tpart1::Edit4, "Edit4", 165}, {&Tpart1::Edit5, "Edit5", 224}, {&Tpart1::Edit6, "Edit6", 395},
         {&Tpart1::Edit7, "Edit7", 456}, {&Tpart1::Edit8, "Edit8", 515}, {&Tpart1::Edit9, "Edit9", 568},
@@ -488,7 +488,7 @@ void Tpart1::buildQuestion10() {
                          "если сообщение адресовано в междугородную сеть к подсистеме ISUP ?\r\n",
                          sans(19, true), clBlue, true);
     Panel10 = questionPanel(TabSheet10, "Panel10", {32, 16, 737, 449}, LabPanel::Lowered, LabPanel::Lowered, 1);
-    Image8 = picture(Panel10, "Image8", {144, 96, 484, 162}, "test/sio.svg");
+    Image8 = picture(Panel10, "Image8", {144, 96, 484, 162}, "test/sio.png");
     Label33 = lab::label(Panel10, "Label33", {264, 288, 0, 0}, "Ответ:", sans(32, true), clMaroon, true);
     Edit10 = answerBox(Panel10, "Edit10", {384, 288, 57, 40});
     Edit10->setFont(sans(32, true));
