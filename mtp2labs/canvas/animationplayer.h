@@ -16,7 +16,9 @@ class ChartSurface;
 // since the start, then repaints once; the next tick is set for the next
 // operation's time. A late tick therefore catches up instead of stretching
 // the animation. Clicks that must wait for the end of the running script are
-// kept with whenIdle() and run, in order, as soon as it ends.
+// kept with whenIdle() and run, in order, as soon as it ends:
+//
+//     chart->player()->whenIdle([chart] { chart->player()->play(MyScript); });
 class AnimationPlayer : public QObject {
     Q_OBJECT
 public:

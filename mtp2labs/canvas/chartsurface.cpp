@@ -179,7 +179,8 @@ void ChartSurface::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void ChartSurface::hideEvent(QHideEvent* e) {
-    // A hidden or closed window has nobody to show its animation to.
-    m_player->stop();
+    // A window hidden or closed by the program has nobody to show its
+    // animation to; one the user only minimises goes on playing.
+    if (!e->spontaneous()) m_player->stop();
     QWidget::hideEvent(e);
 }

@@ -30,7 +30,8 @@ public:
     // The picture as it stands (its size follows the widget's).
     const QImage& image() const;
 
-    // Plays scripts on this surface; stopped when the surface is hidden.
+    // Plays scripts on this surface; stopped when the program hides or
+    // closes the surface or its window.
     AnimationPlayer* player() const { return m_player; }
 
     // Drawing operations.
