@@ -1,5 +1,6 @@
 #include "panebase.h"
 
+#include "canvas/errorcorrection.h"
 #include "mtpfonts.h"
 
 PaneBase::PaneBase(QWidget* menu)
@@ -20,6 +21,7 @@ PaneBase::PaneBase(QWidget* menu)
         {BBBase,     {934, 1286}},
     });
     finishBuild();
+    connectBaseAnimation(ChartBase, BBBase);
 }
 
 void PaneBase::ScrollBoxBaseResize() { switchLayout(Memo16, 600); }

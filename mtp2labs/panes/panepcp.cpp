@@ -1,5 +1,6 @@
 #include "panepcp.h"
 
+#include "canvas/errorcorrection.h"
 #include "mtpfonts.h"
 
 #include <QLabel>
@@ -23,6 +24,7 @@ PanePCP::PanePCP(QWidget* menu)
         {BBPCP,      {733, 981}},
     });
     finishBuild();
+    connectPcpAnimation(ChartPCP, BBPCP);
 }
 
 void PanePCP::ScrollBoxPCPResize() { switchLayout(Memo15, 600); }

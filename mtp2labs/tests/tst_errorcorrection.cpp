@@ -3,6 +3,8 @@
 #include "canvas/animationplayer.h"
 #include "canvas/chartsurface.h"
 #include "canvas/errorcorrection.h"
+#include "panes/panebase.h"
+#include "panes/panepcp.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -20,22 +22,25 @@ const QColor kReceiveFill(0xFEAE7E);
 
 constexpr int kUpperTop = 45, kLowerTop = 180;
 
-// The charts of the two panes.
+// The pane of work 3 or 4 as the menu window holds it, driven by the names
+// of its chart and button, with a clock the test moves.
 struct Pane {
-    QWidget window;
-    ChartSurface* chart = new ChartSurface(&window);
-    QPushButton* button = new QPushButton(&window);
+    QWidget menu;
+    TheoryPane* pane;
+    ChartSurface* chart;
+    QPushButton* button;
     qint64 clockMs = 0;
 
-    explicit Pane(bool pcr) {
-        chart->setGeometry(0, 0, 497, pcr ? 223 : 226);
-        chart->setEmptyColor(pcr ? QColor(0xEEEEEE) : QColor(0xE8E8E8));
-        button->setGeometry(176, 233, 139, 25);
-        if (pcr)
-            connectPcpAnimation(chart, button);
-        else
-            connectBaseAnimation(chart, button);
+    explicit Pane(bool pcr)
+        : pane(pcr ? static_cast<TheoryPane*>(new PanePCP(&menu)) : new PaneBase(&menu)),
+          chart(menu.findChild<ChartSurface*>(pcr ? "ChartPCP" : "ChartBase")),
+          button(menu.findChild<QPushButton*>(pcr ? "BBPCP" : "BBBase")) {
         chart->player()->setClock([this] { return clockMs; });
+    }
+    void show() {
+        menu.resize(530, 360);
+        pane->show();
+        menu.show();
     }
     void runTo(qint64 ms) {
         clockMs = ms;
@@ -299,18 +304,18 @@ void TestErrorCorrection::clicksDuringARunWaitForItsEnd() {
 
 void TestErrorCorrection::closingTheWindowMidRunIsClean() {
     auto* pane = new Pane(false);
-    pane->window.show();
+    pane->show();
     QTest::mouseClick(pane->button, Qt::LeftButton);
     pane->runTo(3000);
     QTest::mouseClick(pane->chart, Qt::LeftButton);  // waits for the end
     const QImage atClose = pane->image();
-    pane->window.close();
+    pane->menu.close();
     QVERIFY(!pane->chart->player()->isPlaying());
     pane->runTo(60000);
     QCOMPARE(pane->image(), atClose);  // neither the rest nor the waiting click ran
 
     // Destroyed while playing: nothing is left to fire.
-    pane->window.show();
+    pane->show();
     QTest::mouseClick(pane->button, Qt::LeftButton);
     QVERIFY(pane->chart->player()->isPlaying());
     delete pane;
