@@ -1,10 +1,12 @@
 #include "testwindow.h"
 
+#include "canvas/animationplayer.h"
 #include "canvas/chartsurface.h"
 #include "forms.h"
 #include "hellowindow.h"
 #include "menuwindow.h"
 #include "mtpfonts.h"
+#include "questionillustrations.h"
 #include "resultwindow.h"
 #include "rtlrandom.h"
 #include "upperedit.h"
@@ -262,15 +264,19 @@ void TFormTest2::ShowMultiVopros(int k) {
 }
 
 // The still picture of a picture question (routing label 135-138, links to
-// align 234-237); until those drawings exist the surface stays blank.
-void TFormTest2::drawQuestionPicture(const vopr&) { ChartImage->RepaintNow(); }
+// align 234-237), drawn afresh in new random colours each time.
+void TFormTest2::drawQuestionPicture(const vopr& q) {
+    if (isLinksPicture(q.image)) DrawLinksPicture(ChartImage, q.image);
+    else if (isRoutingPicture(q.image)) DrawRoutingPicture(ChartImage, q.image);
+}
 
 // The scene of a scene question (retransmission 338-347, basic error
-// correction 422-433 and 438-452). The question text goes under the surface
-// once the scene has been drawn.
+// correction 422-433 and 438-452). It plays while the student may already
+// type; the question text goes under the surface once the scene has been
+// drawn to its end.
 void TFormTest2::playQuestionScene(const vopr& q) {
-    ChartAnima->RepaintNow();
-    LabelVopros2->setText(shownText(q.vopros));
+    if (isPcrScene(q.anima)) PlayPcrScene(ChartAnima, LabelVopros2, q.anima, shownText(q.vopros));
+    else if (isBasicScene(q.anima)) PlayBasicScene(ChartAnima, LabelVopros2, q.anima, shownText(q.vopros));
 }
 
 void TFormTest2::showNext(QPushButton* next) {
@@ -287,6 +293,9 @@ void TFormTest2::Dalee1Click() {
 }
 
 void TFormTest2::answered(bool right) {
+    // The answer has been judged against the question shown; its scene,
+    // if still playing, ends here.
+    ChartAnima->player()->stop();
     if (right) ++VernoCount;
     else ++NevernoCount;
     NextVopros();

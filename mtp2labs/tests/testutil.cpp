@@ -1,5 +1,7 @@
 #include "testutil.h"
 
+#include "canvas/animationplayer.h"
+#include "canvas/chartsurface.h"
 #include "forms.h"
 #include "hellowindow.h"
 #include "menuwindow.h"
@@ -17,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <limits>
 
 namespace tu {
 
@@ -32,6 +35,13 @@ void typeText(QWidget* w, const QString& text) {
         QApplication::sendEvent(w, &press);
         QApplication::sendEvent(w, &release);
     }
+}
+
+void finishScene(ChartSurface* chart) {
+    AnimationPlayer* player = chart->player();
+    player->setClock([] { return std::numeric_limits<qint64>::max() / 2; });
+    player->tick();
+    player->setClock({});
 }
 
 void pressKey(QWidget* w, Qt::Key key, const QString& text) {

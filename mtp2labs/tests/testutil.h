@@ -2,6 +2,7 @@
 #include <QString>
 #include <QWidget>
 
+class ChartSurface;
 class QMessageBox;
 
 // Helpers shared by the GUI tests of mtp2labs: the program's fonts and
@@ -25,6 +26,10 @@ void typeText(QWidget* w, const QString& text);
 void pressKey(QWidget* w, Qt::Key key, const QString& text = QString());
 // A left click at the centre of w.
 void click(QWidget* w);
+
+// Plays the scene running on `chart` to its end at once, as if its time had
+// passed (the question text of a scene comes at its end).
+void finishScene(ChartSurface* chart);
 
 // The message box on screen, if any.
 QMessageBox* messageBox();

@@ -30,8 +30,10 @@ TFormTest2* startTest(int work) {
     return FormTest2;
 }
 
-// The question on screen, as the student sees it.
+// The question on screen, as the student sees it; a scene shows its
+// question when it has been played to its end.
 QString questionOnScreen(TFormTest2* t) {
+    if (t->LabelVopros->isHidden()) tu::finishScene(t->ChartAnima);
     return t->LabelVopros->isHidden() ? t->LabelVopros2->text() : t->LabelVopros->text();
 }
 
@@ -415,7 +417,7 @@ void TestRun::sceneClickReplaysAndEmptiesTheAnswer() {
     tu::typeText(t->EditOtvet, QStringLiteral("12 1"));
     emit t->ChartAnima->clicked();
     QCOMPARE(t->EditOtvet->text(), QString());
-    QCOMPARE(t->LabelVopros2->text(), shownText(t->VoprWork[scene].vopros));
+    QCOMPARE(questionOnScreen(t), shownText(t->VoprWork[scene].vopros));
     QVERIFY(t->ChartAnima->isVisible());
     // The answer still counts against the question that was shown.
     tu::typeText(t->EditOtvet, t->VoprWork[scene].otvet[0]);

@@ -1,0 +1,281 @@
+// The pictures and scenes in the test window: drawn by the question's code,
+// redrawn or replayed by a resize or a click, and a scene that never holds
+// up the student: typing goes on while it plays, and "Далее" judges the
+// question shown and ends its scene.
+#include "canvas/animationplayer.h"
+#include "canvas/chartsurface.h"
+#include "canvas/timeline.h"
+#include "forms.h"
+#include "menuwindow.h"
+#include "questionillustrations.h"
+#include "rtlrandom.h"
+#include "startup.h"
+#include "testutil.h"
+#include "testwindow.h"
+#include "upperedit.h"
+
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// The scene player's clock, moved by hand.
+struct Clock {
+    qint64 ms = 0;
+};
+
+TFormTest2* startTest(int work) {
+    tu::registerStudent(work);
+    tu::click(FormMenu->ToolButton2);
+    FormTest2->Timer1->stop();
+    return FormTest2;
+}
+
+// The first question of the working copy with this picture or scene code.
+int questionWith(TFormTest2* t, int code) {
+    for (int k = 0; k < 54; ++k)
+        if (t->VoprWork[k].anima == code || t->VoprWork[k].image == code) return k;
+    return -1;
+}
+
+// The scene of `code` as it stands `ms` into its script.
+QImage sceneAt(int code, int ms) {
+    ChartSurface chart;
+    chart.resize(513, 217);
+    chart.setEmptyColor(QColor(0xEB, 0xEB, 0xEB));
+    Timeline::record([code](Timeline& t) { QuestionScene(t, code); }).playTo(chart, ms);
+    return chart.image();
+}
+
+int sceneLength(int code) {
+    return Timeline::record([code](Timeline& t) { QuestionScene(t, code); }).durationMs();
+}
+
+// Shows question k with the scene clock at `clock`.
+void show(TFormTest2* t, int k, Clock& clock) {
+    t->ChartAnima->player()->setClock([&clock] { return clock.ms; });
+    t->NomVopr = k;
+    t->ShowVopros(k);
+}
+
+void moveTo(TFormTest2* t, Clock& clock, qint64 ms) {
+    clock.ms = ms;
+    t->ChartAnima->player()->tick();
+}
+
+QColor randomColour(RtlRandom& g) { return QColor(QRgb(uint(g.Random(0x1000000)))); }
+
+} // namespace
+
+class TestIllustrationsWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { tu::setUpProgram(); }
+    void cleanup() {
+        if (QMessageBox* box = tu::messageBox()) delete box;
+        destroyForms();
+    }
+
+    void sceneShowsItsQuestionWhenDrawnToTheEnd_data();
+    void sceneShowsItsQuestionWhenDrawnToTheEnd();
+    void answerDuringASceneCountsForTheQuestionShown_data();
+    void answerDuringASceneCountsForTheQuestionShown();
+    void clickReplaysTheSceneAndEmptiesTheAnswer_data();
+    void clickReplaysTheSceneAndEmptiesTheAnswer();
+    void resizeRedrawsThePictureInNewColours_data();
+    void resizeRedrawsThePictureInNewColours();
+    void resizeReplaysTheScene();
+};
+
+void TestIllustrationsWindow::sceneShowsItsQuestionWhenDrawnToTheEnd_data() {
+    QTest::addColumn<int>("work");
+    QTest::addColumn<int>("code");
+    QTest::newRow("retransmission 338") << 3 << 338;
+    QTest::newRow("retransmission 345") << 3 << 345;
+    QTest::newRow("basic 423") << 4 << 423;
+    QTest::newRow("basic 440") << 4 << 440;
+}
+
+void TestIllustrationsWindow::sceneShowsItsQuestionWhenDrawnToTheEnd() {
+    QFETCH(int, work);
+    QFETCH(int, code);
+    TFormTest2* t = startTest(work);
+    const int k = questionWith(t, code);
+    QVERIFY(k > 0);
+    Clock clock;
+    show(t, k, clock);
+    const int length = sceneLength(code);
+
+    QCOMPARE(t->ChartAnima->image(), sceneAt(code, 0));
+    QVERIFY(t->LabelVopros2->isVisible());
+    QCOMPARE(t->LabelVopros2->text(), QString());
+    moveTo(t, clock, length - 1);
+    QCOMPARE(t->ChartAnima->image(), sceneAt(code, length - 1));
+    QCOMPARE(t->LabelVopros2->text(), QString());
+    QVERIFY(t->ChartAnima->player()->isPlaying());
+
+    moveTo(t, clock, length);
+    QVERIFY(!t->ChartAnima->player()->isPlaying());
+    QCOMPARE(t->ChartAnima->image(), sceneAt(code, length));
+    QCOMPARE(t->LabelVopros2->text(), shownText(t->VoprWork[k].vopros));
+}
+
+void TestIllustrationsWindow::answerDuringASceneCountsForTheQuestionShown_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<bool>("ended");  // answered after the scene's end rather than halfway
+    QTest::addColumn<int>("next");    // the next question's scene code, 0 typed, -1 none: the test ends
+    QTest::newRow("right, then a typed question") << "50 51" << true << false << 0;
+    QTest::newRow("wrong, then a typed question") << "49" << false << false << 0;
+    QTest::newRow("right, then another scene") << "51 50" << true << false << 347;
+    QTest::newRow("empty, then another scene") << "" << false << false << 347;
+    QTest::newRow("after the end, then another scene") << "50" << false << true << 347;
+    QTest::newRow("the last answer") << "51 50" << true << false << -1;
+}
+
+// Question 3.38 with its scene 338 is on screen when the student answers.
+void TestIllustrationsWindow::answerDuringASceneCountsForTheQuestionShown() {
+    QFETCH(QString, typed);
+    QFETCH(bool, right);
+    QFETCH(bool, ended);
+    QFETCH(int, next);
+    TFormTest2* t = startTest(3);
+    const int k = questionWith(t, 338);
+    const int following = next > 0 ? questionWith(t, next) : 0;
+    // Whatever is drawn next is of the kind wanted.
+    for (int i = 1; i < 54; ++i)
+        if (i != k) t->VoprWork[i] = t->VoprWork[following];
+    if (next < 0) t->AskCount = 30;
+    Clock clock;
+    show(t, k, clock);
+    const qint64 answeredAt = ended ? sceneLength(338) : 3000;
+    moveTo(t, clock, answeredAt);
+
+    // Typing goes into the answer while the scene plays on.
+    tu::typeText(t->EditOtvet, typed);
+    QCOMPARE(t->EditOtvet->text(), typed);
+    QCOMPARE(t->ChartAnima->player()->isPlaying(), !ended);
+    tu::pressKey(t->EditOtvet, Qt::Key_Return, QStringLiteral("\r"));
+    QCOMPARE(t->VernoCount, right ? 1 : 0);
+    QCOMPARE(t->NevernoCount, right ? 0 : 1);
+
+    if (next < 0) {
+        // The grade is on screen over the window; the scene has stopped.
+        QVERIFY(tu::messageBox());
+        QVERIFY(!t->ChartAnima->player()->isPlaying());
+        QCOMPARE(t->LabelVopros2->text(), QString());
+        return;
+    }
+    QCOMPARE(t->AskCount, 2);
+    if (next == 0) {
+        QVERIFY(!t->ChartAnima->player()->isPlaying());
+        QVERIFY(t->ChartAnima->isHidden());
+        QVERIFY(t->LabelVopros2->isHidden());
+        QCOMPARE(t->LabelVopros->text(), shownText(t->VoprWork[following].vopros));
+        return;
+    }
+    // The next scene starts from its empty frame, with no text of the old
+    // question, and the end of a scene cut short brings none either.
+    QCOMPARE(t->ChartAnima->image(), sceneAt(next, 0));
+    QCOMPARE(t->LabelVopros2->text(), QString());
+    moveTo(t, clock, answeredAt + sceneLength(338));
+    QCOMPARE(t->LabelVopros2->text(), QString());
+    moveTo(t, clock, answeredAt + sceneLength(next));
+    QCOMPARE(t->ChartAnima->image(), sceneAt(next, sceneLength(next)));
+    QCOMPARE(t->LabelVopros2->text(), shownText(t->VoprWork[following].vopros));
+}
+
+void TestIllustrationsWindow::clickReplaysTheSceneAndEmptiesTheAnswer_data() {
+    QTest::addColumn<bool>("ended");
+    QTest::newRow("after the end") << true;
+    QTest::newRow("while it plays") << false;
+}
+
+// A click starts the scene again from its empty frame and empties the
+// answer; the question stays the same, so its text stays once shown.
+void TestIllustrationsWindow::clickReplaysTheSceneAndEmptiesTheAnswer() {
+    QFETCH(bool, ended);
+    TFormTest2* t = startTest(4);
+    const int k = questionWith(t, 452);
+    Clock clock;
+    show(t, k, clock);
+    moveTo(t, clock, ended ? sceneLength(452) : 2000);
+    const QString text = ended ? shownText(t->VoprWork[k].vopros) : QString();
+    QCOMPARE(t->LabelVopros2->text(), text);
+    tu::typeText(t->EditOtvet, QStringLiteral("15 1"));
+
+    tu::click(t->ChartAnima);
+    QCOMPARE(t->EditOtvet->text(), QString());
+    QVERIFY(t->ChartAnima->player()->isPlaying());
+    QCOMPARE(t->ChartAnima->image(), sceneAt(452, 0));
+    QCOMPARE(t->LabelVopros2->text(), text);
+    moveTo(t, clock, clock.ms + sceneLength(452));
+    QCOMPARE(t->LabelVopros2->text(), shownText(t->VoprWork[k].vopros));
+
+    // Answered after the replay, it still counts for the question shown.
+    tu::typeText(t->EditOtvet, QStringLiteral("15 1"));
+    tu::pressKey(t->EditOtvet, Qt::Key_Return, QStringLiteral("\r"));
+    QCOMPARE(t->VernoCount, 1);
+}
+
+void TestIllustrationsWindow::resizeRedrawsThePictureInNewColours_data() {
+    QTest::addColumn<int>("work");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("routing 135") << 1 << 135 << 0u;
+    QTest::newRow("routing 137") << 1 << 137 << 777u;
+    QTest::newRow("links 236") << 2 << 236 << 0xC0FFEEu;
+}
+
+// Each drawing takes the next two colours of the generator, pen first: the
+// first when the question is shown, the next when a resize redraws it.
+void TestIllustrationsWindow::resizeRedrawsThePictureInNewColours() {
+    QFETCH(int, work);
+    QFETCH(int, code);
+    QFETCH(quint32, seed);
+    TFormTest2* t = startTest(work);
+    const int k = questionWith(t, code);
+    QVERIFY(k > 0);
+    RtlRandom expected;
+    expected.setSeed(seed);
+    RtlRandom::shared().setSeed(seed);
+    const QPoint penAt(30, 70), brushAt(45, 80);  // outline and face of point A
+
+    t->NomVopr = k;
+    t->ShowVopros(k);
+    const QColor pen = randomColour(expected), brush = randomColour(expected);
+    QCOMPARE(t->ChartImage->image().pixelColor(penAt), pen);
+    QCOMPARE(t->ChartImage->image().pixelColor(brushAt), brush);
+
+    tu::typeText(t->EditOtvet, QStringLiteral("1110"));
+    t->resize(t->width() + 150, t->height() + 100);
+    const QColor pen2 = randomColour(expected), brush2 = randomColour(expected);
+    QCOMPARE(t->ChartImage->image().pixelColor(penAt), pen2);
+    QCOMPARE(t->ChartImage->image().pixelColor(brushAt), brush2);
+    QCOMPARE(RtlRandom::shared().seed(), expected.seed());
+    QCOMPARE(t->EditOtvet->text(), QString());
+    QCOMPARE(t->LabelVopros->text(), shownText(t->VoprWork[k].vopros));
+}
+
+void TestIllustrationsWindow::resizeReplaysTheScene() {
+    TFormTest2* t = startTest(3);
+    const int k = questionWith(t, 343);
+    Clock clock;
+    show(t, k, clock);
+    moveTo(t, clock, sceneLength(343));
+    tu::typeText(t->EditOtvet, QStringLiteral("60"));
+
+    t->resize(t->width() + 150, t->height() + 100);
+    QCOMPARE(t->ChartAnima->y(), 88);
+    QVERIFY(t->ChartAnima->player()->isPlaying());
+    QCOMPARE(t->ChartAnima->image(), sceneAt(343, 0));
+    QCOMPARE(t->EditOtvet->text(), QString());
+    moveTo(t, clock, clock.ms + sceneLength(343));
+    QCOMPARE(t->ChartAnima->image(), sceneAt(343, sceneLength(343)));
+    QCOMPARE(t->LabelVopros2->text(), shownText(t->VoprWork[k].vopros));
+}
+
+QTEST_MAIN(TestIllustrationsWindow)
+#include "tst_illustrations_window.moc"
