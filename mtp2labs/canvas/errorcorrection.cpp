@@ -19,6 +19,17 @@ void clearReceptionLane(Timeline& chart) {
 const QString kBlank4 = QStringLiteral("    ");
 const QString kBlank2 = QStringLiteral("  ");
 
+// Both methods start alike: the empty scene, and A holding MSUs 10, 11 and
+// 12 with indicator bit 1.
+LinkScene sceneWithThreeUnits(Timeline& chart) {
+    LinkScene s(chart, kTheoryLinkScene);
+    s.DrawLinkFrame();
+    s.WriteBufferRow(77, "10", "1");
+    s.WriteBufferRow(89, "11", "1");
+    s.WriteBufferRow(101, "12", "1");
+    return s;
+}
+
 void drawFrame(ChartSurface* chart) {
     Timeline::record([](Timeline& t) { LinkScene(t, kTheoryLinkScene).DrawLinkFrame(); })
         .playAll(*chart);
@@ -31,11 +42,7 @@ void playOn(ChartSurface* chart, void (*animation)(Timeline&)) {
 } // namespace
 
 void PcrAnimation(Timeline& chart) {
-    LinkScene s(chart, kTheoryLinkScene);
-    s.DrawLinkFrame();
-    s.WriteBufferRow(77, "10", "1");
-    s.WriteBufferRow(89, "11", "1");
-    s.WriteBufferRow(101, "12", "1");
+    LinkScene s = sceneWithThreeUnits(chart);
     s.SendForward(435, "10  1");
     s.SendCorrupted(390);
     s.SendForward(345, "12  1");
@@ -57,11 +64,7 @@ void PcrAnimation(Timeline& chart) {
 }
 
 void BaseAnimation(Timeline& chart) {
-    LinkScene s(chart, kTheoryLinkScene);
-    s.DrawLinkFrame();
-    s.WriteBufferRow(77, "10", "1");
-    s.WriteBufferRow(89, "11", "1");
-    s.WriteBufferRow(101, "12", "1");
+    LinkScene s = sceneWithThreeUnits(chart);
     s.SendForward(435, "10  1");
     chart.Pause(50);
     s.SendBack(38, "10  1");
