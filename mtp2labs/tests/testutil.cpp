@@ -59,6 +59,11 @@ QMessageBox* messageBox() {
     return nullptr;
 }
 
+void tearDownProgram() {
+    if (QMessageBox* box = messageBox()) delete box;
+    destroyForms();
+}
+
 void acceptMessageBox() {
     QMessageBox* box = messageBox();
     if (!box) return;

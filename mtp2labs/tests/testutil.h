@@ -33,6 +33,9 @@ void finishScene(ChartSurface* chart);
 
 // The message box on screen, if any.
 QMessageBox* messageBox();
+// After each test: drops a box left on screen and destroys every window,
+// so the next test starts from a fresh program.
+void tearDownProgram();
 // Presses its OK button.
 void acceptMessageBox();
 

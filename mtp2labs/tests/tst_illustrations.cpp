@@ -375,22 +375,22 @@ void TestIllustrations::linksPictureShowsItsLinksWithTheOneToAlignInRed() {
     QVERIFY(isLinksPicture(code));
     const Played p(QSize(377, 121), kPicture, [&](Timeline& t) { LinksPicture(t, code, pen, brush); });
 
-    const QStringList spec = links.split(u' ');
+    const QStringList marks = links.split(u' ');
     for (int i = 0; i < 3; ++i) {
         const int y = 40 + 20 * i;
         const QString where = QStringLiteral("link at %1").arg(y);
-        if (spec[i] == QLatin1String("--")) {
+        if (marks[i] == QLatin1String("--")) {
             for (int z : {3, 4}) QVERIFY2(p.at(130 + z, y - z) == kPicture, qPrintable(where));
             QVERIFY2(p.textAt(190, y - 10).isEmpty(), qPrintable(where));
             continue;
         }
         // Black links lie at depth 3, the red one at depth 4; 3 pixels wide.
-        const bool red = spec[i][0] == u'r';
+        const bool red = marks[i][0] == u'r';
         const int z = red ? 4 : 3;
         for (int dy : {-1, 0, 1}) QVERIFY2(p.at(130 + z, y - z + dy) == (red ? kRed : kBlack), qPrintable(where));
         // Each link's number is written 10 pixels above it, at x 190.
-        QCOMPARE(p.textAt(190, y - 10), QString(spec[i][1]));
-        QVERIFY2(p.shows(190, y - 10, QString(spec[i][1]), kBlack, kPicture, kLinkNumberFont), qPrintable(where));
+        QCOMPARE(p.textAt(190, y - 10), QString(marks[i][1]));
+        QVERIFY2(p.shows(190, y - 10, QString(marks[i][1]), kBlack, kPicture, kLinkNumberFont), qPrintable(where));
     }
     QCOMPARE(p.textAt(39, 59), QStringLiteral("ПСа"));
     QCOMPARE(p.textAt(309, 59), QStringLiteral("ПСb"));

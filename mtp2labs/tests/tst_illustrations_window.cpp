@@ -73,10 +73,7 @@ class TestIllustrationsWindow : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { tu::setUpProgram(); }
-    void cleanup() {
-        if (QMessageBox* box = tu::messageBox()) delete box;
-        destroyForms();
-    }
+    void cleanup() { tu::tearDownProgram(); }
 
     void sceneShowsItsQuestionWhenDrawnToTheEnd_data();
     void sceneShowsItsQuestionWhenDrawnToTheEnd();

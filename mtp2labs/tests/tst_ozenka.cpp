@@ -14,10 +14,7 @@ class TestOzenka : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { tu::setUpProgram(); }
-    void cleanup() {
-        if (QMessageBox* box = tu::messageBox()) delete box;
-        destroyForms();
-    }
+    void cleanup() { tu::tearDownProgram(); }
     void beforeAnyTest();
     void eachFinishedTestReplacesAllValues();
 };

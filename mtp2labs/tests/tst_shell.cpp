@@ -28,10 +28,7 @@ class TestShell : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { tu::setUpProgram(); }
-    void cleanup() {
-        if (QMessageBox* box = tu::messageBox()) delete box;
-        destroyForms();
-    }
+    void cleanup() { tu::tearDownProgram(); }
 
     void startUpShowsSplashForOneToTwoSeconds_data();
     void startUpShowsSplashForOneToTwoSeconds();

@@ -49,10 +49,7 @@ class TestRun : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { tu::setUpProgram(); }
-    void cleanup() {
-        if (QMessageBox* box = tu::messageBox()) delete box;
-        destroyForms();
-    }
+    void cleanup() { tu::tearDownProgram(); }
 
     void generatorStartsFromSeedZero();
     void generatorValues_data();
