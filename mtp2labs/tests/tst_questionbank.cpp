@@ -478,7 +478,9 @@ private slots:
         row("inner blanks count", 3, 38, "51  50", false);
         row("no blank at all", 3, 38, "5150", false);
         row("stored order", 3, 47, "36 37 38", true);
-        row("another stored order", 3, 47, "37 38 36", true);
+        row("reverse order", 3, 47, "38 37 36", true);
+        row("middle first", 3, 47, "37 36 38", true);
+        row("middle first, then the last", 3, 47, "37 38 36", true);
         row("order not stored", 3, 47, "36 38 37", false);
         row("decimal point", 2, 34, "8.2", true);
         row("decimal comma", 2, 34, "8,2", true);
