@@ -22,10 +22,12 @@ FcImageBtn::FcImageBtn(QWidget* parent) : QAbstractButton(parent) {
 }
 
 void FcImageBtn::setPicture(const QImage& up, const QImage& down, bool whiteTransparent) {
-    m_up = whiteTransparent ? whiteToAlpha(up) : up.convertToFormat(QImage::Format_ARGB32);
-    QImage d = down.isNull() ? up : down;
-    m_down = whiteTransparent ? whiteToAlpha(d) : d.convertToFormat(QImage::Format_ARGB32);
-    rescale();
+    auto prepare = [whiteTransparent](const QImage& pic) {
+        return whiteTransparent ? whiteToAlpha(pic) : pic.convertToFormat(QImage::Format_ARGB32);
+    };
+    m_up = prepare(up);
+    m_down = down.isNull() ? m_up : prepare(down);
+    m_scaledFor = QSize();
     update();
 }
 
@@ -33,18 +35,27 @@ void FcImageBtn::setCaption(const QString& t) { setText(lab::caption(t)); update
 void FcImageBtn::setCaptionColor(const QColor& c) { m_color = c; update(); }
 void FcImageBtn::setCaptionStyle(FcLabel::Style s) { m_style = s; update(); }
 
-void FcImageBtn::rescale() {
-    if (m_up.isNull() || width() <= 0 || height() <= 0) return;
-    m_upScaled = m_up.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    m_downScaled = m_down.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+// Scaled when first painted or hit: most buttons sit on pages that are not
+// shown at start-up, and smooth scaling them all would delay the first paint.
+const QImage& FcImageBtn::scaledPicture(bool down) const {
+    if (m_scaledFor != size()) {
+        m_scaledFor = size();
+        auto scale = [this](const QImage& pic) {
+            return pic.isNull() || width() <= 0 || height() <= 0
+                       ? QImage()
+                       : pic.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        };
+        m_upScaled = scale(m_up);
+        m_downScaled = m_down.cacheKey() == m_up.cacheKey() ? m_upScaled : scale(m_down);
+    }
+    return down ? m_downScaled : m_upScaled;
 }
 
-void FcImageBtn::resizeEvent(QResizeEvent*) { rescale(); }
-
 bool FcImageBtn::isOpaqueAt(const QPoint& p) const {
-    if (m_upScaled.isNull()) return rect().contains(p);
-    if (!m_upScaled.rect().contains(p)) return false;
-    return qAlpha(m_upScaled.pixel(p)) >= 128;
+    const QImage& pic = scaledPicture(false);
+    if (pic.isNull()) return rect().contains(p);
+    if (!pic.rect().contains(p)) return false;
+    return qAlpha(pic.pixel(p)) >= 128;
 }
 
 bool FcImageBtn::hitButton(const QPoint& pos) const { return isOpaqueAt(pos); }
@@ -80,7 +91,7 @@ void FcImageBtn::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const bool down = isDown();
-    const QImage& pic = down ? m_downScaled : m_upScaled;
+    const QImage& pic = scaledPicture(down);
     if (!pic.isNull()) {
         if (lab::looksEnabled(this)) {
             p.drawImage(0, 0, pic);

@@ -32,7 +32,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void resizeEvent(QResizeEvent*) override;
     bool hitButton(const QPoint& pos) const override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
@@ -41,9 +40,11 @@ protected:
     void leaveEvent(QEvent*) override;
 
 private:
-    void rescale();
+    const QImage& scaledPicture(bool down) const;
     void setHover(bool on);
-    QImage m_up, m_down, m_upScaled, m_downScaled;
+    QImage m_up, m_down;
+    mutable QImage m_upScaled, m_downScaled;
+    mutable QSize m_scaledFor;  // the size the scaled pictures were made for
     QColor m_color{0, 0, 0x80};
     FcLabel::Style m_style = FcLabel::Raised;
     bool m_hover = false;

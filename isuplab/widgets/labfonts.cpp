@@ -24,10 +24,17 @@ const QHash<QString, Face>& faces() {
     return map;
 }
 
-// The face files are registered one by one as fonts ask for them: a window
-// uses two or three of the twelve, and reading all of them would slow the
-// start of the program for nothing.
+// The compiled-in faces are the files of the font packages the set-up
+// installs. Where the system has the family, its copy serves: reading a
+// compiled-in face costs the start of the program several milliseconds.
+// Otherwise the face files are registered one by one as fonts ask for them:
+// a window uses two or three of the twelve.
 void registerFaceFile(const QString& embedded, bool bold, bool italic) {
+    static QHash<QString, bool> installed;
+    auto known = installed.constFind(embedded);
+    if (known == installed.constEnd())
+        known = installed.insert(embedded, QFontDatabase::hasFamily(embedded));
+    if (*known) return;
     static QSet<QString> done;
     QString file = embedded;
     file.remove(QLatin1Char(' '));
