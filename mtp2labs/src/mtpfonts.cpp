@@ -28,15 +28,22 @@ void registerFonts() {
     static bool done = false;
     if (done) return;
     done = true;
-    const char* files[] = {
-        "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
-        "LiberationSans-Italic.ttf", "LiberationSans-BoldItalic.ttf",
-        "LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf",
-        "LiberationSerif-Italic.ttf", "LiberationSerif-BoldItalic.ttf",
-        "LiberationMono-Regular.ttf", "LiberationMono-Bold.ttf",
-        "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
-    for (const char* f : files)
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(f));
+    // The compiled-in faces are the files of the font packages the set-up
+    // installs; where the system has a family, its copy serves, and reading
+    // the compiled-in files would only slow the start.
+    const struct { const char* family; const char* files[4]; } embedded[] = {
+        {"Liberation Sans", {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
+                             "LiberationSans-Italic.ttf", "LiberationSans-BoldItalic.ttf"}},
+        {"Liberation Serif", {"LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf",
+                              "LiberationSerif-Italic.ttf", "LiberationSerif-BoldItalic.ttf"}},
+        {"Liberation Mono", {"LiberationMono-Regular.ttf", "LiberationMono-Bold.ttf"}},
+        {"DejaVu Sans", {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}},
+    };
+    for (const auto& face : embedded) {
+        if (QFontDatabase::hasFamily(QLatin1String(face.family))) continue;
+        for (const char* f : face.files)
+            if (f) QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(f));
+    }
     for (auto it = faces().cbegin(); it != faces().cend(); ++it)
         QFont::insertSubstitution(it.key(), QString::fromLatin1(it->embedded));
 }
