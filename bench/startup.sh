@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # bench/startup.sh [RUNS]  (default 9)
-# Start-up benchmark of isuplab, run by hand: under a private Xvfb display it
-# starts the program RUNS times (after one warm-up run) and reports the median
+# Start-up benchmark of isuplab and mtp2labs, run by hand: under a private
+# Xvfb display it starts each program RUNS times (after one warm-up run) and reports the median
 # time from launch to its first mapped window and its peak resident memory,
 # side by side with a bare Qt Widgets window built here as the yardstick.
-# Targets: isuplab within 1.3 x the bare window's time, under 80 MB.
+# Targets: within 1.3 x the bare window's time (mtp2labs: to its splash),
+# under 80 MB.
 set -euo pipefail
 runs=${1:-9}
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,7 +18,7 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 "$root/scripts/setup.sh"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build" --target isuplab -j2 >/dev/null
+cmake --build "$root/build" --target isuplab mtp2labs -j2 >/dev/null
 mkdir -p "$out"
 cc -O2 -o "$out/mapwatch" "$root/bench/mapwatch.c" $(pkg-config --cflags --libs x11)
 g++ -std=c++20 -O2 -fPIC -o "$out/bare" "$root/bench/bare.cpp" $(pkg-config --cflags --libs Qt6Widgets)
@@ -42,9 +43,13 @@ measure() {
   echo "$name $med $(awk -v k="$kb" 'BEGIN{printf "%.1f", k/1024}')"
 }
 bare=$(measure bare "$out" "$out/bare")
-lab=$(measure isuplab "$root/build/isuplab" "$root/build/isuplab/isuplab")
+labs=("$(measure isuplab "$root/build/isuplab" "$root/build/isuplab/isuplab")"
+      "$(measure mtp2labs "$root/build/mtp2labs" "$root/build/mtp2labs/mtp2labs")")
 printf '%-10s %16s %14s\n' program "median ms to map" "peak MB"
-for r in "$bare" "$lab"; do set -- $r; printf '%-10s %16s %14s\n' "$1" "$2" "$3"; done
-set -- $bare; b=$2; set -- $lab
-awk -v b="$b" -v l="$2" -v m="$3" -v n="$runs" 'BEGIN {
-  printf "runs: %d each; isuplab / bare = %.2f (target <= 1.30); peak %.1f MB (target < 80)\n", n, l / b, m }'
+for r in "$bare" "${labs[@]}"; do set -- $r; printf '%-10s %16s %14s\n' "$1" "$2" "$3"; done
+set -- $bare; b=$2
+echo "runs: $runs each; targets: <= 1.30 x bare, peak < 80 MB"
+for r in "${labs[@]}"; do
+  set -- $r
+  awk -v p="$1" -v b="$b" -v l="$2" 'BEGIN { printf "%s / bare = %.2f\n", p, l / b }'
+done
