@@ -30,10 +30,13 @@ struct Layout {
     int editTop;
     int imageTop;
     int voprosTop, voprosHeight, voprosPt;
-    int vopros2Top, vopros2Pt;
+    int vopros2Top, vopros2Height, vopros2Pt;
 };
-const Layout kNarrow{8, 192, 111, 9, 312, 272, 8, 144, 137, 10, 232, 8};
-const Layout kWide{88, 286, 135, 11, 451, 388, 32, 220, 145, 12, 328, 12};
+// In the wide layout both question labels reach down to the answer field:
+// at the larger print the longer questions would be cut at the narrow
+// layout's heights.
+const Layout kNarrow{8, 192, 111, 9, 312, 272, 8, 144, 137, 10, 232, 41, 8};
+const Layout kWide{88, 286, 135, 11, 451, 388, 32, 220, 168, 12, 328, 60, 12};
 
 QPushButton* nextButton(QWidget* parent, const char* name) {
     auto* b = new QPushButton(QIcon(QStringLiteral(":/pictures/shell/next.png")), QStringLiteral("Далее"), parent);
@@ -387,7 +390,7 @@ void TFormTest2::FormResize() {
     ChartImage->move(ChartImage->x(), l.imageTop);
     LabelVopros->setGeometry(LabelVopros->x(), l.voprosTop, LabelVopros->width(), l.voprosHeight);
     setPixelFont(LabelVopros, l.voprosPt);
-    LabelVopros2->move(LabelVopros2->x(), l.vopros2Top);
+    LabelVopros2->setGeometry(LabelVopros2->x(), l.vopros2Top, LabelVopros2->width(), l.vopros2Height);
     setPixelFont(LabelVopros2, l.vopros2Pt);
 
     if (!ChartImage->isHidden()) ShowImageVopros(NomVopr);

@@ -73,6 +73,8 @@ private slots:
     void layoutByWidth_data();
     void layoutByWidth();
     void sceneClickReplaysAndEmptiesTheAnswer();
+    void everyQuestionFitsItsPlace_data();
+    void everyQuestionFitsItsPlace();
 };
 
 void TestRun::generatorStartsFromSeedZero() {
@@ -372,7 +374,7 @@ void TestRun::layoutByWidth_data() {
     QTest::addColumn<QList<int>>("fontPx");  // CheckListBox1, LabelVopros, LabelVopros2
     QTest::newRow("599") << 599 << QList<int>{8, 192, 312, 312, 272, 8, 144, 232} << QList<int>{111, 137}
                          << QList<int>{12, 13, 11};
-    QTest::newRow("600") << 600 << QList<int>{88, 286, 451, 451, 388, 32, 220, 328} << QList<int>{135, 145}
+    QTest::newRow("600") << 600 << QList<int>{88, 286, 451, 451, 388, 32, 220, 328} << QList<int>{135, 168}
                          << QList<int>{15, 16, 16};
 }
 
@@ -420,6 +422,43 @@ void TestRun::sceneClickReplaysAndEmptiesTheAnswer() {
     tu::typeText(t->EditOtvet, t->VoprWork[scene].otvet[0]);
     tu::pressKey(t->EditOtvet, Qt::Key_Return, QStringLiteral("\r"));
     QCOMPARE(t->VernoCount, 1);
+}
+
+// A question text must end above the check list of a choice question and
+// inside its label otherwise, and an option must fit beside its tick box, in
+// the narrowest window of either layout: the bank's wording decides this.
+void TestRun::everyQuestionFitsItsPlace_data() {
+    QTest::addColumn<int>("work");
+    QTest::addColumn<int>("formWidth");
+    for (int width : {544, 600})
+        for (int work = 1; work <= 4; ++work)
+            QTest::addRow("work %d, width %d", work, width) << work << width;
+}
+
+void TestRun::everyQuestionFitsItsPlace() {
+    QFETCH(int, work);
+    QFETCH(int, formWidth);
+    TFormTest2* t = startTest(work);
+    t->resize(formWidth - (t->formWidth() - t->width()), 560);
+    QListWidget* list = t->CheckListBox1;
+    const int optionRoom = list->contentsRect().width() - list->style()->pixelMetric(QStyle::PM_IndicatorWidth) - 8;
+    QStringList faults;
+    for (int k = 0; k < 54; ++k) {
+        const vopr& q = t->VoprWork[k];
+        QLabel* label = kindOf(q) == QuestionKind::WithScene ? t->LabelVopros2 : t->LabelVopros;
+        const int room = q.multi ? list->y() - label->y() : label->height();
+        QString text = q.vopros;
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        const QRect need = QFontMetrics(label->font())
+                               .boundingRect(QRect(0, 0, label->width(), 10000),
+                                             int(label->alignment()) | Qt::TextWordWrap, text);
+        if (need.height() > room)
+            faults << QStringLiteral("%1.%2: %3 of %4 px").arg(work).arg(k).arg(need.height()).arg(room);
+        for (const QString& option : q.varianty)
+            if (QFontMetrics(list->font()).horizontalAdvance(option) > optionRoom)
+                faults << QStringLiteral("%1.%2: %3").arg(work).arg(k).arg(option);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
 }
 
 QTEST_MAIN(TestRun)
