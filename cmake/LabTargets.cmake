@@ -1,6 +1,6 @@
 # Shared build rules of the two programs. Each program is its own static
-# library (everything but main.cpp), its executable and its tests; nothing is
-# shared between them at run time.
+# library (everything but main.cpp), its executable and its tests; the little
+# both need (the font mapping) is a static library of its own, common/.
 
 # Fonts are taken from Debian's font packages at build time and compiled into
 # the program, so the pixel-exact layouts measure the same on every machine.
@@ -19,6 +19,11 @@ set(LAB_FONT_FILES
   /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
 )
 
+add_library(lab_common STATIC ${PROJECT_SOURCE_DIR}/common/labfonts.cpp)
+target_include_directories(lab_common PUBLIC ${PROJECT_SOURCE_DIR}/common)
+target_link_libraries(lab_common PUBLIC Qt6::Gui)
+target_compile_options(lab_common PRIVATE -Wall -Wextra)
+
 # lab_add_program(<name>)
 #   <name>/src, <name>/widgets, <name>/content ... : sources of <name>_core
 #   <name>/src/main.cpp                           : the executable's entry
@@ -33,7 +38,7 @@ function(lab_add_program name)
   list(FILTER srcs EXCLUDE REGEX "/src/main\\.cpp$")
   add_library(${name}_core STATIC ${srcs})
   target_include_directories(${name}_core PUBLIC ${dir} ${dir}/src ${dir}/widgets)
-  target_link_libraries(${name}_core PUBLIC Qt6::Widgets Qt6::Multimedia Qt6::Svg)
+  target_link_libraries(${name}_core PUBLIC lab_common Qt6::Widgets Qt6::Multimedia Qt6::Svg)
   target_compile_options(${name}_core PUBLIC -Wall -Wextra)
 
   # Pictures and texts compiled in.

@@ -21,8 +21,8 @@ QColor darker(const QColor& c, int by) {
 // program. Hinted only vertically, the glyphs keep their design widths, so
 // four blanks are exactly as wide as two digits and overwrite them.
 QFont chartFace(const QString& name, int pixels, bool bold) {
-    mtp::registerFonts();
-    QFont f = mtp::font(name, qMax(1, pixels), bold);
+    lab::registerLabFonts();
+    QFont f = lab::font(name, qMax(1, pixels), bold);
     f.setHintingPreference(QFont::PreferVerticalHinting);
     return f;
 }

@@ -6,12 +6,12 @@ PaneFasir::PaneFasir(QWidget* menu)
     : TheoryPane(menu, "ScrollBoxFasir", {517, 305}, QColor(0xFF, 0xB7, 0xB7)) {
     const QColor maroon(0x80, 0x00, 0x00);
     Label2 = heading("Label2", {8, 0, 485, 22}, "Функции 2-го уровня ОКС №7",
-                     mtp::font("Arial", panePixels(14), true), maroon);
+                     lab::font("Arial", panePixels(14), true), maroon);
     Memo12 = text("Memo12", {8, 32, 489, 233}, 8, ":/content/panes/Memo12.txt");
     Label3 = heading("Label3", {8, 264, 485, 19}, "Функциональные блоки 2-го уровня",
-                     mtp::font("Arial", panePixels(12), true), maroon);
+                     lab::font("Arial", panePixels(12), true), maroon);
     Chart2 = chart("Chart2", {8, 304, 481, 265}, QColor(0xEB, 0xEB, 0xEB));
-    const QFont small = mtp::font("MS Sans Serif", panePixels(8));
+    const QFont small = lab::font("MS Sans Serif", panePixels(8));
     BBMSU = button("BBMSU", {136, 574, 75, 25}, "MSU", small);
     BBLSSU = button("BBLSSU", {216, 574, 75, 25}, "LSSU", small);
     BBFISU = button("BBFISU", {296, 574, 75, 25}, "FISU", small);
@@ -25,7 +25,7 @@ PaneFasir::PaneFasir(QWidget* menu)
     Edit7 = overlay("Edit7", {30, 2078, 449, 27}, "Вхождение в связь - начальное фазирование", 14);
     Chart1 = chart("Chart1", {13, 2731, 481, 266}, QColor(0xEE, 0xEE, 0xEE));
     BBFas = button("BBFas", {170, 3004, 177, 21}, "Фазирование",
-                   mtp::font("MS Sans Serif", panePixels(10)));
+                   lab::font("MS Sans Serif", panePixels(10)));
 
     setLayoutTable({
         // control   top normal, large   height normal, large   points

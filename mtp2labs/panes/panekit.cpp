@@ -86,7 +86,7 @@ QLabel* TheoryPane::heading(const char* name, QRect r, const QString& caption, c
 
 QLabel* TheoryPane::textLine(const char* name, QRect r, const QString& caption, int points) {
     auto* l = new QLabel(caption, page());
-    l->setFont(mtp::font("MS Sans Serif", panePixels(points)));
+    l->setFont(lab::font("MS Sans Serif", panePixels(points)));
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setAutoFillBackground(true);
     l->setCursor(Qt::ArrowCursor);
@@ -105,7 +105,7 @@ QLineEdit* TheoryPane::overlay(const char* name, QRect r, const QString& caption
     e->setFrame(false);
     e->setFocusPolicy(Qt::NoFocus);
     e->setCursor(Qt::ArrowCursor);
-    e->setFont(mtp::font("Arial", panePixels(points), true));
+    e->setFont(lab::font("Arial", panePixels(points), true));
     e->setCursorPosition(0);
     paint(e, QPalette::Base, m_colour);
     paint(e, QPalette::Text, QColor(0x80, 0x00, 0x00));

@@ -8,12 +8,12 @@
 PanePCP::PanePCP(QWidget* menu)
     : TheoryPane(menu, "ScrollBoxPCP", {518, 305}, QColor(0xFF, 0xB7, 0xB7)) {
     Label4 = heading("Label4", {16, 0, 481, 49}, "Метод превентивного циклического повторения",
-                     mtp::font("Arial", panePixels(16), true), QColor(0x80, 0x00, 0x00), TopOnly);
+                     lab::font("Arial", panePixels(16), true), QColor(0x80, 0x00, 0x00), TopOnly);
     Label4->setWordWrap(true);
     Memo15 = text("Memo15", {8, 56, 481, 454}, 8, ":/content/panes/Memo15.txt");
     Edit8 = overlay("Edit8", {155, 172, 185, 21}, "Алгоритм метода ПЦП", 12);
     ChartPCP = chart("ChartPCP", {0, 499, 497, 223}, QColor(0xEE, 0xEE, 0xEE));
-    BBPCP = button("BBPCP", {176, 733, 139, 25}, "Метод ПЦП", mtp::font("Arial", panePixels(10)));
+    BBPCP = button("BBPCP", {176, 733, 139, 25}, "Метод ПЦП", lab::font("Arial", panePixels(10)));
 
     setLayoutTable({
         // control   top normal, large   height normal, large   points

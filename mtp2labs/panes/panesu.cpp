@@ -13,7 +13,7 @@ PaneSU::PaneSU(QWidget* menu) : TheoryPane(menu, "ScrollBoxSU", {517, 306}, QCol
         bar.setColor(role, QColor(0xFF, 0xBB, 0xBB));
     verticalScrollBar()->setPalette(bar);
 
-    QFont title = mtp::font("Arial Black", panePixels(11));
+    QFont title = lab::font("Arial Black", panePixels(11));
     title.setUnderline(true);
     Label1 = heading("Label1", {20, 0, 469, 23}, "Функции и коды полей сигнальных единиц", title,
                      QColor(0x80, 0x00, 0x40));

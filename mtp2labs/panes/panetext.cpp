@@ -39,7 +39,7 @@ QStringList PaneText::gapNames() const {
 
 void PaneText::setPoints(int points) {
     m_points = points;
-    setFont(mtp::font("MS Sans Serif", mtp::pointsToPixels(points)));
+    setFont(lab::font("MS Sans Serif", mtp::pointsToPixels(points)));
     m_lineHeight = QFontMetrics(font()).lineSpacing();
     relayout();
 }

@@ -7,18 +7,18 @@ TFormAbout::TFormAbout(QWidget* parent) : LabForm(parent) {
     setWindowTitle(QStringLiteral("О программе"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFont(mtp::defaultFont());
+    setFont(lab::defaultFont());
     setFixedSize(435, 257);
     kit::setBackground(this, QColor(0x80, 0xFF, 0xFF));
 
-    const QFont heading = mtp::font("Arial", 16, true);
-    const QFont small = mtp::font("MS Sans Serif", 11, true);
+    const QFont heading = lab::font("Arial", 16, true);
+    const QFont small = lab::font("MS Sans Serif", 11, true);
     Image1 = kit::picture(this, "Image1", {8, 8, 177, 241}, QStringLiteral(":/pictures/shell/about.png"));
     Label1 = kit::label(this, "Label1", {192, 32, 233, 49}, QStringLiteral("Цикл лабораторных работ для  изучения"),
                         heading, Qt::black, Qt::AlignHCenter | Qt::AlignTop, true);
     Label2 = kit::label(this, "Label2", {208, 72, 195, 20}, QStringLiteral("системы сигнализации"), heading,
                         Qt::black, Qt::AlignHCenter | Qt::AlignTop);
-    Label3 = kit::label(this, "Label3", {264, 96, 0, 0}, QStringLiteral("ОКС №7"), mtp::font("Arial", 19, true),
+    Label3 = kit::label(this, "Label3", {264, 96, 0, 0}, QStringLiteral("ОКС №7"), lab::font("Arial", 19, true),
                         QColor(0x00, 0x80, 0x00));
     // No names of real people: the credits name roles only.
     Label5 = kit::label(this, "Label5", {240, 144, 0, 0}, QStringLiteral("Автор : дипломник кафедры"), small,

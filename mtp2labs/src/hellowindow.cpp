@@ -26,7 +26,7 @@ const Work kWorks[4] = {
 };
 
 QFont arial(int px, bool bold, bool underline = false) {
-    QFont f = mtp::font("Arial", px, bold);
+    QFont f = lab::font("Arial", px, bold);
     f.setUnderline(underline);
     return f;
 }
@@ -68,7 +68,7 @@ TFormHello::TFormHello(QWidget* parent) : LabForm(parent) {
     setWindowTitle(QStringLiteral("Здравствуйте !"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFont(mtp::defaultFont());
+    setFont(lab::defaultFont());
     resize(kit::clientOf(544, 375));
 
     // The choice of work.
@@ -107,7 +107,7 @@ TFormHello::TFormHello(QWidget* parent) : LabForm(parent) {
     EditGroup = entry(h, "EditGroup", {224, 224, 73, 32});
     BBStart = new QPushButton(QIcon(QStringLiteral(":/pictures/shell/ok.png")), QStringLiteral("OK"), h);
     BBStart->setObjectName(QStringLiteral("BBStart"));
-    BBStart->setFont(mtp::font("Arial Black", 16));
+    BBStart->setFont(lab::font("Arial Black", 16));
     BBStart->setGeometry(224, 288, 81, 33);
     BBStart->setDefault(true);
 

@@ -7,7 +7,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-    mtp::registerFonts();
+    lab::registerLabFonts();
     StartUp startUp;
     startUp.begin();
     return app.exec();

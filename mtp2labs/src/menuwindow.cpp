@@ -23,7 +23,7 @@ QToolButton* toolButton(QToolBar* bar, const char* name, const QString& text, in
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setAutoRaise(true);
     b->setFixedSize(103, 39);
-    b->setFont(mtp::font("Arial", 13, true));
+    b->setFont(lab::font("Arial", 13, true));
     b->setCursor(Qt::PointingHandCursor);
     bar->addWidget(b);
     return b;
@@ -42,7 +42,7 @@ TFormMenu::TFormMenu(QWidget* parent) : LabForm(parent) {
     setObjectName(QStringLiteral("FormMenu"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setFont(mtp::defaultFont());
+    setFont(lab::defaultFont());
     resize(kit::clientOf(539, 381));
     kit::setBackground(this, QColor(0xFF, 0x80, 0x80));
 

@@ -9,7 +9,7 @@ TFormOzenka::TFormOzenka(QWidget* parent) : LabForm(parent) {
     setWindowTitle(QStringLiteral("Результат"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFont(mtp::defaultFont());
+    setFont(lab::defaultFont());
     resize(kit::clientOf(531, 375));
     kit::setBackground(this, QColor(0xE6, 0xF9, 0xF2));
 
@@ -19,7 +19,7 @@ TFormOzenka::TFormOzenka(QWidget* parent) : LabForm(parent) {
     Shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { background-color: #D9D9FF; border: 4px solid #9BCDFF; }"));
     Shape1->setGeometry(280, 0, 243, 347);
 
-    const QFont text = mtp::font("Arial", 13, true);
+    const QFont text = lab::font("Arial", 13, true);
     const QColor black(Qt::black), blue(Qt::blue);
     Label7 = kit::label(this, "Label7", {304, 24, 0, 0}, QStringLiteral("Студент"), text, black);
     LabelSoname = kit::label(this, "LabelSoname", {368, 24, 0, 0}, QStringLiteral("XXX"), text, blue);
@@ -33,8 +33,8 @@ TFormOzenka::TFormOzenka(QWidget* parent) : LabForm(parent) {
     LabelVerno = kit::label(this, "LabelVerno", {448, 192, 0, 0}, QStringLiteral("0"), text, blue);
     Label12 = kit::label(this, "Label12", {328, 216, 0, 0}, QStringLiteral("За время "), text, black);
     LabelTime = kit::label(this, "LabelTime", {400, 216, 0, 0}, QStringLiteral("00:00"), text, blue);
-    Label1 = kit::label(this, "Label1", {344, 288, 0, 0}, QStringLiteral("Оценка :"), mtp::font("Arial", 16, true),
+    Label1 = kit::label(this, "Label1", {344, 288, 0, 0}, QStringLiteral("Оценка :"), lab::font("Arial", 16, true),
                         black);
     LabelResult = kit::label(this, "LabelResult", {424, 286, 0, 0}, QStringLiteral("0"),
-                             mtp::font("Arial", 21, true), blue);
+                             lab::font("Arial", 21, true), blue);
 }

@@ -41,7 +41,7 @@ const Layout kWide{88, 286, 135, 11, 451, 388, 32, 220, 168, 12, 328, 60, 12};
 QPushButton* nextButton(QWidget* parent, const char* name) {
     auto* b = new QPushButton(QIcon(QStringLiteral(":/pictures/shell/next.png")), QStringLiteral("Далее"), parent);
     b->setObjectName(QString::fromLatin1(name));
-    QFont f = mtp::defaultFont();
+    QFont f = lab::defaultFont();
     f.setBold(true);
     b->setFont(f);
     b->setCursor(Qt::PointingHandCursor);
@@ -80,7 +80,7 @@ TFormTest2::TFormTest2(QWidget* parent) : LabForm(parent) {
     setWindowTitle(QStringLiteral("Тест"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setFont(mtp::defaultFont());
+    setFont(lab::defaultFont());
     resize(kit::clientOf(544, 375));
     kit::setBackground(this, QColor(0x32, 0x63, 0x63));
 
@@ -91,31 +91,31 @@ TFormTest2::TFormTest2(QWidget* parent) : LabForm(parent) {
 
     const int topRight = kit::Top | kit::Right;
     Bevel2 = kit::bevel(this, "Bevel2", {448, 8, 82, 50}, true);
-    Label1 = kit::label(this, "Label1", {452, 15, 0, 0}, QStringLiteral("Верно :"), mtp::font("Arial", 11, true), kCaption);
-    Label2 = kit::label(this, "Label2", {452, 36, 0, 0}, QStringLiteral("Неверно :"), mtp::font("Arial", 11, true), kCaption);
-    LabelVerno = kit::label(this, "LabelVerno", {511, 14, 0, 0}, QStringLiteral("0"), mtp::font("Arial", 13, true), kCount);
-    LabelNeverno = kit::label(this, "LabelNeverno", {511, 36, 0, 0}, QStringLiteral("0"), mtp::font("Arial", 13, true), kCount);
+    Label1 = kit::label(this, "Label1", {452, 15, 0, 0}, QStringLiteral("Верно :"), lab::font("Arial", 11, true), kCaption);
+    Label2 = kit::label(this, "Label2", {452, 36, 0, 0}, QStringLiteral("Неверно :"), lab::font("Arial", 11, true), kCaption);
+    LabelVerno = kit::label(this, "LabelVerno", {511, 14, 0, 0}, QStringLiteral("0"), lab::font("Arial", 13, true), kCount);
+    LabelNeverno = kit::label(this, "LabelNeverno", {511, 36, 0, 0}, QStringLiteral("0"), lab::font("Arial", 13, true), kCount);
     for (QWidget* w : {static_cast<QWidget*>(Bevel2), static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
                        static_cast<QWidget*>(LabelVerno), static_cast<QWidget*>(LabelNeverno)})
         kit::anchor(w, topRight);
 
     Bevel3 = kit::bevel(this, "Bevel3", {16, 16, 50, 25});
-    LabelMin = kit::label(this, "LabelMin", {24, 20, 0, 0}, QStringLiteral("00"), mtp::font("Arial", 13, true), kCount);
-    LabelTime = kit::label(this, "LabelTime", {42, 20, 0, 0}, QStringLiteral("00"), mtp::font("Arial", 13, true), kCount);
+    LabelMin = kit::label(this, "LabelMin", {24, 20, 0, 0}, QStringLiteral("00"), lab::font("Arial", 13, true), kCount);
+    LabelTime = kit::label(this, "LabelTime", {42, 20, 0, 0}, QStringLiteral("00"), lab::font("Arial", 13, true), kCount);
 
     const int leftRight = kit::Left | kit::Right;
-    LabelVopros = kit::label(this, "LabelVopros", {24, 144, 481, 121}, QString(), mtp::font("Arial", 13, true),
+    LabelVopros = kit::label(this, "LabelVopros", {24, 144, 481, 121}, QString(), lab::font("Arial", 13, true),
                              Qt::white, Qt::AlignHCenter | Qt::AlignTop, true);
     LabelVopros->hide();
     kit::anchor(LabelVopros, leftRight);
-    LabelVopros2 = kit::label(this, "LabelVopros2", {8, 227, 513, 41}, QString(), mtp::font("Arial", 11, true),
+    LabelVopros2 = kit::label(this, "LabelVopros2", {8, 227, 513, 41}, QString(), lab::font("Arial", 11, true),
                               Qt::white, Qt::AlignHCenter | Qt::AlignTop, true);
     LabelVopros2->hide();
     kit::anchor(LabelVopros2, leftRight);
 
     EditOtvet = new UpperEdit(this);
     EditOtvet->setObjectName(QStringLiteral("EditOtvet"));
-    EditOtvet->setFont(mtp::font("Arial", 19));
+    EditOtvet->setFont(lab::font("Arial", 19));
     QPalette ep = EditOtvet->palette();
     ep.setColor(QPalette::Base, kEntry);
     EditOtvet->setPalette(ep);
@@ -124,7 +124,7 @@ TFormTest2::TFormTest2(QWidget* parent) : LabForm(parent) {
 
     CheckListBox1 = new QListWidget(this);
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
-    CheckListBox1->setFont(mtp::font("Arial", 12));
+    CheckListBox1->setFont(lab::font("Arial", 12));
     QPalette lp = CheckListBox1->palette();
     lp.setColor(QPalette::Base, kEntry);
     CheckListBox1->setPalette(lp);

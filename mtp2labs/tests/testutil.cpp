@@ -25,7 +25,7 @@ namespace tu {
 
 void setUpProgram() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-    mtp::registerFonts();
+    lab::registerLabFonts();
 }
 
 void typeText(QWidget* w, const QString& text) {

@@ -63,7 +63,7 @@ constexpr int kLargeReferenceWidth = 786;
 class TestPanes : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { mtp::registerFonts(); }
+    void initTestCase() { lab::registerLabFonts(); }
 
     void factoriesBuildHiddenNamedPanes();
     void layouts_data();

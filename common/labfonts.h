@@ -2,9 +2,10 @@
 #include <QFont>
 #include <QString>
 
-// The windows were laid out in pixels against Windows fonts. The program
-// carries its own faces (registered by registerLabFonts) and maps each original
-// family onto one of them, so a caption measures the same on every machine.
+// The windows of both programs were laid out in pixels against Windows fonts.
+// Each program carries its own faces (registered by registerLabFonts) and maps
+// each original family onto one of them, so a caption measures the same on
+// every machine.
 namespace lab {
 
 void registerLabFonts();
