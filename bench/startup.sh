@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # bench/startup.sh [RUNS]  (default 9)
 # Start-up benchmark of isuplab and mtp2labs, run by hand: under a private
-# Xvfb display it starts each program RUNS times (after one warm-up run) and reports the median
-# time from launch to its first mapped window and its peak resident memory,
-# side by side with a bare Qt Widgets window built here as the yardstick.
+# Xvfb display it starts each program RUNS times (after one warm-up run) and
+# reports the median time from launch to its first mapped window and its peak
+# resident memory, side by side with a bare Qt Widgets window built here as
+# the yardstick.
 # Targets: within 1.3 x the bare window's time (mtp2labs: to its splash),
 # under 80 MB.
 set -euo pipefail

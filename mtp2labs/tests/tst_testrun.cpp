@@ -447,11 +447,9 @@ void TestRun::everyQuestionFitsItsPlace() {
         const vopr& q = t->VoprWork[k];
         QLabel* label = kindOf(q) == QuestionKind::WithScene ? t->LabelVopros2 : t->LabelVopros;
         const int room = q.multi ? list->y() - label->y() : label->height();
-        QString text = q.vopros;
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         const QRect need = QFontMetrics(label->font())
                                .boundingRect(QRect(0, 0, label->width(), 10000),
-                                             int(label->alignment()) | Qt::TextWordWrap, text);
+                                             int(label->alignment()) | Qt::TextWordWrap, shownText(q.vopros));
         if (need.height() > room)
             faults << QStringLiteral("%1.%2: %3 of %4 px").arg(work).arg(k).arg(need.height()).arg(room);
         for (const QString& option : q.varianty)
