@@ -1,4 +1,5 @@
 #include "hellowindow.h"
+#include "labpanel.h"
 
 #include "forms.h"
 #include "menuwindow.h"
@@ -35,7 +36,7 @@ QPushButton* workButton(QWidget* parent, const char* name, QRect geometry, const
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setFont(arial(19, true));
-    kit::setTextColor(b, kButtonText);
+    lab::setTextColor(b, kButtonText);
     b->setCursor(Qt::PointingHandCursor);
     b->setAutoDefault(false);
     b->setGeometry(geometry);
@@ -58,7 +59,7 @@ QGroupBox* plainGroup(QWidget* parent, const char* name, QRect geometry) {
     auto* g = new QGroupBox(parent);
     g->setObjectName(QString::fromLatin1(name));
     g->setGeometry(geometry);
-    kit::anchor(g, kit::AllSides);
+    lab::anchor(g, lab::AllSides);
     return g;
 }
 } // namespace
@@ -69,19 +70,19 @@ TFormHello::TFormHello(QWidget* parent) : LabForm(parent) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFont(lab::defaultFont());
-    resize(kit::clientOf(544, 375));
+    resize(lab::clientOf(544, 375));
 
     // The choice of work.
     GroupBoxLabs = plainGroup(this, "GroupBoxLabs", rect());
     QWidget* g = GroupBoxLabs;
-    Image1 = kit::picture(g, "Image1", {2, 0, 532, 346}, QStringLiteral(":/pictures/shell/background.jpg"));
-    kit::anchor(Image1, kit::AllSides);
-    Label3 = kit::label(g, "Label3", {16, 16, 501, 27}, QStringLiteral("Общеканальная система сигнализации № 7"),
+    Image1 = lab::picture(g, "Image1", {2, 0, 532, 346}, QStringLiteral(":/pictures/shell/background.jpg"));
+    lab::anchor(Image1, lab::AllSides);
+    Label3 = lab::label(g, "Label3", {16, 16, 501, 27}, QStringLiteral("Общеканальная система сигнализации № 7"),
                         arial(23, true, true), kOrange, Qt::AlignLeft | Qt::AlignTop, true);
-    Label4 = kit::label(g, "Label4", {8, 56, 521, 57}, QStringLiteral("ОКС 7"), arial(40, true), kOrange,
+    Label4 = lab::label(g, "Label4", {8, 56, 521, 57}, QStringLiteral("ОКС 7"), arial(40, true), kOrange,
                         Qt::AlignHCenter | Qt::AlignTop);
-    Image3 = kit::picture(g, "Image3", {8, 152, 153, 193}, QStringLiteral(":/pictures/shell/ovals1.png"));
-    Image4 = kit::picture(g, "Image4", {336, 48, 193, 193}, QStringLiteral(":/pictures/shell/ovals2.png"));
+    Image3 = lab::picture(g, "Image3", {8, 152, 153, 193}, QStringLiteral(":/pictures/shell/ovals1.png"));
+    Image4 = lab::picture(g, "Image4", {336, 48, 193, 193}, QStringLiteral(":/pictures/shell/ovals2.png"));
     BitBtnLab1 = workButton(g, "BitBtnLab1", {8, 104, 329, 33}, QStringLiteral("1. Форматы сигнальных единиц"));
     BitBtnLab2 = workButton(g, "BitBtnLab2", {56, 152, 313, 33}, QStringLiteral("2.   Вхождение в связь "));
     BitBtnLab3 = workButton(g, "BitBtnLab3", {96, 200, 225, 33}, QStringLiteral("3.  Метод ПЦП"));
@@ -92,17 +93,17 @@ TFormHello::TFormHello(QWidget* parent) : LabForm(parent) {
     GroupBoxHello = plainGroup(g, "GroupBoxHello", {2, 0, 532, 346});
     GroupBoxHello->hide();
     QWidget* h = GroupBoxHello;
-    Image2 = kit::picture(h, "Image2", {2, 0, 528, 344}, QStringLiteral(":/pictures/shell/background.jpg"));
-    Bevel1 = kit::bevel(h, "Bevel1", {8, 8, 513, 329});
-    Label5 = kit::label(h, "Label5", {8, 24, 513, 24}, QStringLiteral("Лабораторная работа №     "),
+    Image2 = lab::picture(h, "Image2", {2, 0, 528, 344}, QStringLiteral(":/pictures/shell/background.jpg"));
+    Bevel1 = lab::bevel(h, "Bevel1", {8, 8, 513, 329});
+    Label5 = lab::label(h, "Label5", {8, 24, 513, 24}, QStringLiteral("Лабораторная работа №     "),
                         arial(21, true), kOrange, Qt::AlignHCenter | Qt::AlignTop);
-    LabelNomer = kit::label(h, "LabelNomer", {384, 24, 0, 0}, QString(), arial(21, true), kOrange);
-    LabelCaption = kit::label(h, "LabelCaption", {8, 56, 521, 81}, QString(), arial(29, true, true), kOrange,
+    LabelNomer = lab::label(h, "LabelNomer", {384, 24, 0, 0}, QString(), arial(21, true), kOrange);
+    LabelCaption = lab::label(h, "LabelCaption", {8, 56, 521, 81}, QString(), arial(29, true, true), kOrange,
                               Qt::AlignHCenter | Qt::AlignTop, true);
-    Label2 = kit::label(h, "Label2", {8, 136, 513, 22}, QStringLiteral("Введите фамилию :"), arial(19, false),
+    Label2 = lab::label(h, "Label2", {8, 136, 513, 22}, QStringLiteral("Введите фамилию :"), arial(19, false),
                         Qt::red, Qt::AlignHCenter | Qt::AlignTop);
     EditSoname = entry(h, "EditSoname", {176, 160, 177, 32});
-    Label1 = kit::label(h, "Label1", {8, 200, 513, 22}, QStringLiteral("Группа :"), arial(19, false), Qt::red,
+    Label1 = lab::label(h, "Label1", {8, 200, 513, 22}, QStringLiteral("Группа :"), arial(19, false), Qt::red,
                         Qt::AlignHCenter | Qt::AlignTop);
     EditGroup = entry(h, "EditGroup", {224, 224, 73, 32});
     BBStart = new QPushButton(QIcon(QStringLiteral(":/pictures/shell/ok.png")), QStringLiteral("OK"), h);

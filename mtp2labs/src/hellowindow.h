@@ -27,7 +27,7 @@ public:
 
     QGroupBox* GroupBoxHello;
     QLabel* Image2;
-    QFrame* Bevel1;
+    LabBevel* Bevel1;
     QLabel* Label5;
     QLabel* LabelNomer;
     QLabel* LabelCaption;

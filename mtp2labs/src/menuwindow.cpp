@@ -32,7 +32,7 @@ QToolButton* toolButton(QToolBar* bar, const char* name, const QString& text, in
 QScrollArea* placePane(QScrollArea* pane) {
     pane->move(6, 48);
     if (pane->size().isEmpty() || pane->width() < 10) pane->resize(517, 305);
-    kit::anchor(pane, kit::AllSides);
+    lab::anchor(pane, lab::AllSides);
     pane->hide();
     return pane;
 }
@@ -43,8 +43,8 @@ TFormMenu::TFormMenu(QWidget* parent) : LabForm(parent) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setFont(lab::defaultFont());
-    resize(kit::clientOf(539, 381));
-    kit::setBackground(this, QColor(0xFF, 0x80, 0x80));
+    resize(lab::clientOf(539, 381));
+    lab::setBackground(this, QColor(0xFF, 0x80, 0x80));
 
     ToolBar1 = new QToolBar(this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
@@ -52,7 +52,7 @@ TFormMenu::TFormMenu(QWidget* parent) : LabForm(parent) {
     ToolBar1->setFloatable(false);
     ToolBar1->setIconSize({20, 20});
     ToolBar1->setGeometry(0, 0, 531, 48);
-    kit::anchor(ToolBar1, kit::Left | kit::Top | kit::Right);
+    lab::anchor(ToolBar1, lab::Left | lab::Top | lab::Right);
     ToolButton1 = toolButton(ToolBar1, "ToolButton1", QStringLiteral("     Теория       "), 0);
     ToolButton2 = toolButton(ToolBar1, "ToolButton2", QStringLiteral("Тест !"), 1);
     ToolButton3 = toolButton(ToolBar1, "ToolButton3", QStringLiteral("Оценка"), 2);

@@ -1,4 +1,5 @@
 #include "testwindow.h"
+#include "labpanel.h"
 
 #include "canvas/animationplayer.h"
 #include "canvas/chartsurface.h"
@@ -47,7 +48,7 @@ QPushButton* nextButton(QWidget* parent, const char* name) {
     b->setCursor(Qt::PointingHandCursor);
     b->setGeometry(216, 312, 105, 25);
     b->hide();
-    kit::anchor(b, kit::Bottom);
+    lab::anchor(b, lab::Bottom);
     return b;
 }
 
@@ -81,37 +82,37 @@ TFormTest2::TFormTest2(QWidget* parent) : LabForm(parent) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setFont(lab::defaultFont());
-    resize(kit::clientOf(544, 375));
-    kit::setBackground(this, QColor(0x32, 0x63, 0x63));
+    resize(lab::clientOf(544, 375));
+    lab::setBackground(this, QColor(0x32, 0x63, 0x63));
 
-    Image1 = kit::picture(this, "Image1", rect(), QStringLiteral(":/pictures/shell/background.jpg"));
-    kit::anchor(Image1, kit::AllSides);
-    Bevel1 = kit::bevel(this, "Bevel1", {4, 4, 528, 340});
-    kit::anchor(Bevel1, kit::AllSides);
+    Image1 = lab::picture(this, "Image1", rect(), QStringLiteral(":/pictures/shell/background.jpg"));
+    lab::anchor(Image1, lab::AllSides);
+    Bevel1 = lab::bevel(this, "Bevel1", {4, 4, 528, 340});
+    lab::anchor(Bevel1, lab::AllSides);
 
-    const int topRight = kit::Top | kit::Right;
-    Bevel2 = kit::bevel(this, "Bevel2", {448, 8, 82, 50}, true);
-    Label1 = kit::label(this, "Label1", {452, 15, 0, 0}, QStringLiteral("Верно :"), lab::font("Arial", 11, true), kCaption);
-    Label2 = kit::label(this, "Label2", {452, 36, 0, 0}, QStringLiteral("Неверно :"), lab::font("Arial", 11, true), kCaption);
-    LabelVerno = kit::label(this, "LabelVerno", {511, 14, 0, 0}, QStringLiteral("0"), lab::font("Arial", 13, true), kCount);
-    LabelNeverno = kit::label(this, "LabelNeverno", {511, 36, 0, 0}, QStringLiteral("0"), lab::font("Arial", 13, true), kCount);
+    const int topRight = lab::Top | lab::Right;
+    Bevel2 = lab::bevel(this, "Bevel2", {448, 8, 82, 50}, true);
+    Label1 = lab::label(this, "Label1", {452, 15, 0, 0}, QStringLiteral("Верно :"), lab::font("Arial", 11, true), kCaption);
+    Label2 = lab::label(this, "Label2", {452, 36, 0, 0}, QStringLiteral("Неверно :"), lab::font("Arial", 11, true), kCaption);
+    LabelVerno = lab::label(this, "LabelVerno", {511, 14, 0, 0}, QStringLiteral("0"), lab::font("Arial", 13, true), kCount);
+    LabelNeverno = lab::label(this, "LabelNeverno", {511, 36, 0, 0}, QStringLiteral("0"), lab::font("Arial", 13, true), kCount);
     for (QWidget* w : {static_cast<QWidget*>(Bevel2), static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
                        static_cast<QWidget*>(LabelVerno), static_cast<QWidget*>(LabelNeverno)})
-        kit::anchor(w, topRight);
+        lab::anchor(w, topRight);
 
-    Bevel3 = kit::bevel(this, "Bevel3", {16, 16, 50, 25});
-    LabelMin = kit::label(this, "LabelMin", {24, 20, 0, 0}, QStringLiteral("00"), lab::font("Arial", 13, true), kCount);
-    LabelTime = kit::label(this, "LabelTime", {42, 20, 0, 0}, QStringLiteral("00"), lab::font("Arial", 13, true), kCount);
+    Bevel3 = lab::bevel(this, "Bevel3", {16, 16, 50, 25});
+    LabelMin = lab::label(this, "LabelMin", {24, 20, 0, 0}, QStringLiteral("00"), lab::font("Arial", 13, true), kCount);
+    LabelTime = lab::label(this, "LabelTime", {42, 20, 0, 0}, QStringLiteral("00"), lab::font("Arial", 13, true), kCount);
 
-    const int leftRight = kit::Left | kit::Right;
-    LabelVopros = kit::label(this, "LabelVopros", {24, 144, 481, 121}, QString(), lab::font("Arial", 13, true),
+    const int leftRight = lab::Left | lab::Right;
+    LabelVopros = lab::label(this, "LabelVopros", {24, 144, 481, 121}, QString(), lab::font("Arial", 13, true),
                              Qt::white, Qt::AlignHCenter | Qt::AlignTop, true);
     LabelVopros->hide();
-    kit::anchor(LabelVopros, leftRight);
-    LabelVopros2 = kit::label(this, "LabelVopros2", {8, 227, 513, 41}, QString(), lab::font("Arial", 11, true),
+    lab::anchor(LabelVopros, leftRight);
+    LabelVopros2 = lab::label(this, "LabelVopros2", {8, 227, 513, 41}, QString(), lab::font("Arial", 11, true),
                               Qt::white, Qt::AlignHCenter | Qt::AlignTop, true);
     LabelVopros2->hide();
-    kit::anchor(LabelVopros2, leftRight);
+    lab::anchor(LabelVopros2, leftRight);
 
     EditOtvet = new UpperEdit(this);
     EditOtvet->setObjectName(QStringLiteral("EditOtvet"));
@@ -136,7 +137,7 @@ TFormTest2::TFormTest2(QWidget* parent) : LabForm(parent) {
         item->setSizeHint({0, 15});
     }
     CheckListBox1->hide();
-    kit::anchor(CheckListBox1, leftRight);
+    lab::anchor(CheckListBox1, leftRight);
 
     // Both are default buttons; a window has one default at a time, so the
     // one that goes on screen takes the role (showNext).

@@ -20,13 +20,13 @@ public:
     explicit TFormTest2(QWidget* parent = nullptr);
 
     QLabel* Image1;
-    QFrame* Bevel1;
-    QFrame* Bevel2;
+    LabBevel* Bevel1;
+    LabBevel* Bevel2;
     QLabel* Label1;
     QLabel* Label2;
     QLabel* LabelVerno;
     QLabel* LabelNeverno;
-    QFrame* Bevel3;
+    LabBevel* Bevel3;
     QLabel* LabelMin;
     QLabel* LabelTime;
     QLabel* LabelVopros;
@@ -72,7 +72,7 @@ public:
 
     // The form's width as the original counts it (with its frame); the
     // layout switches at 600.
-    int formWidth() const { return kit::outerWidthOf(width()); }
+    int formWidth() const { return lab::outerWidthOf(width()); }
 
 protected:
     void showEvent(QShowEvent* e) override;

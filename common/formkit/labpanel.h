@@ -3,6 +3,27 @@
 #include <QFrame>
 #include <QString>
 
+namespace lab {
+// One 3-D edge of `width` pixels around r (shrinking r), light top-left for
+// raised, shade top-left for lowered.
+void drawBevel(class QPainter& p, QRect& r, bool raised, int width);
+
+enum class Edge { None, Raised, Lowered };
+
+// The frame of the platform's panels and button groups, from the outside
+// in: an optional single dark line, the outer bevel, `gap` pixels of the
+// face, the inner bevel; each bevel `width` pixels.
+struct PanelFrame {
+    Edge outer = Edge::None, inner = Edge::None;
+    int width = 1;
+    int gap = 0;
+    bool single = false;
+    // Pixels the single line and the bevels take on each side.
+    int thickness() const;
+    void draw(class QPainter& p, QRect r) const;
+};
+} // namespace lab
+
 // The platform's panel: a filled rectangle with an outer and an inner 3-D
 // bevel of a given width, an optional single dark border, and a caption drawn
 // centred over everything beneath its children.
@@ -28,9 +49,7 @@ protected:
 private:
     QString m_caption;
     QColor m_captionColor{Qt::black};
-    Bevel m_outer = Raised, m_inner = None;
-    int m_width = 1;
-    bool m_single = false;
+    lab::PanelFrame m_frame{lab::Edge::Raised, lab::Edge::None, 1, 0, false};
 };
 
 // The platform's bevel: a 3-D frame or line that is only drawn, never clicked.
@@ -48,8 +67,3 @@ private:
     Look m_look;
 };
 
-namespace lab {
-// One 3-D edge of `width` pixels around r (shrinking r), light top-left for
-// raised, shade top-left for lowered.
-void drawBevel(class QPainter& p, QRect& r, bool raised, int width);
-} // namespace lab

@@ -10,25 +10,14 @@ FcButtonGroup::FcButtonGroup(QWidget* parent) : QFrame(parent) {
 }
 
 void FcButtonGroup::setBevels(Bevel outer, Bevel inner, int borderWidth, bool singleLine) {
-    m_outer = outer;
-    m_inner = inner;
-    m_border = borderWidth;
-    m_single = singleLine;
+    m_frame = {lab::Edge(outer), lab::Edge(inner), 1, borderWidth, singleLine};
     update();
 }
 
 void FcButtonGroup::paintEvent(QPaintEvent* e) {
     QFrame::paintEvent(e);
     QPainter p(this);
-    QRect r = rect().adjusted(0, 0, -1, -1);
-    if (m_single) {
-        p.setPen(Qt::black);
-        p.drawRect(r);
-        r.adjust(1, 1, -1, -1);
-    }
-    if (m_outer != BevelNone) lab::drawBevel(p, r, m_outer == BevelRaised, 1);
-    r.adjust(m_border, m_border, -m_border, -m_border);
-    if (m_inner != BevelNone) lab::drawBevel(p, r, m_inner == BevelRaised, 1);
+    m_frame.draw(p, rect().adjusted(0, 0, -1, -1));
 }
 
 void FcButtonGroup::addButton(QAbstractButton* b) {

@@ -16,23 +16,31 @@ void drawBevel(QPainter& p, QRect& r, bool raised, int width) {
         r.adjust(1, 1, -1, -1);
     }
 }
+
+int PanelFrame::thickness() const {
+    return (single ? 1 : 0) + (outer != Edge::None ? width : 0) + (inner != Edge::None ? width : 0);
+}
+
+void PanelFrame::draw(QPainter& p, QRect r) const {
+    if (single) {
+        p.setPen(Qt::black);
+        p.drawRect(r);
+        r.adjust(1, 1, -1, -1);
+    }
+    if (outer != Edge::None) drawBevel(p, r, outer == Edge::Raised, width);
+    r.adjust(gap, gap, -gap, -gap);
+    if (inner != Edge::None) drawBevel(p, r, inner == Edge::Raised, width);
+}
 } // namespace lab
 
 LabPanel::LabPanel(QWidget* parent) : QFrame(parent) {
     setAutoFillBackground(true);
 }
 
-void LabPanel::setColor(const QColor& c) {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, c);
-    setPalette(pal);
-}
+void LabPanel::setColor(const QColor& c) { lab::setColorRole(this, QPalette::Window, c); }
 
 void LabPanel::setBevels(Bevel outer, Bevel inner, int bevelWidth, bool singleBorder) {
-    m_outer = outer;
-    m_inner = inner;
-    m_width = bevelWidth;
-    m_single = singleBorder;
+    m_frame = {lab::Edge(outer), lab::Edge(inner), bevelWidth, 0, singleBorder};
     update();
 }
 
@@ -41,20 +49,11 @@ void LabPanel::setCaption(const QString& text) {
     update();
 }
 
-int LabPanel::frameWidthPx() const {
-    return (m_single ? 1 : 0) + (m_outer != None ? m_width : 0) + (m_inner != None ? m_width : 0);
-}
+int LabPanel::frameWidthPx() const { return m_frame.thickness(); }
 
 void LabPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    QRect r = rect().adjusted(0, 0, -1, -1);
-    if (m_single) {
-        p.setPen(Qt::black);
-        p.drawRect(r);
-        r.adjust(1, 1, -1, -1);
-    }
-    if (m_outer != None) lab::drawBevel(p, r, m_outer == Raised, m_width);
-    if (m_inner != None) lab::drawBevel(p, r, m_inner == Raised, m_width);
+    m_frame.draw(p, rect().adjusted(0, 0, -1, -1));
     if (!m_caption.isEmpty()) {
         p.setFont(font());
         p.setPen(m_captionColor);

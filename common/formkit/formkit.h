@@ -1,4 +1,6 @@
 #pragma once
+#include "build.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QFont>
@@ -6,11 +8,11 @@
 #include <QRect>
 #include <QString>
 
-class QFrame;
+class LabBevel;
 
-// The small builder that every window of the program uses: one short line
-// per control, named as in the original forms, placed in pixels.
-namespace kit {
+// Builders of the plain platform controls: one short line per control,
+// named as in the original forms, placed in pixels (see lab::make).
+namespace lab {
 
 // A transparent label. A geometry with zero size makes it size itself to the
 // text (the original's auto-size labels); it then reaches the parent's right
@@ -23,13 +25,7 @@ QLabel* label(QWidget* parent, const char* name, QRect geometry, const QString& 
 QLabel* picture(QWidget* parent, const char* name, QRect geometry, const QString& resource);
 
 // A bevel frame: lowered (default) or raised.
-QFrame* bevel(QWidget* parent, const char* name, QRect geometry, bool raised = false);
-
-// Fills the widget's background with one colour.
-void setBackground(QWidget* w, const QColor& color);
-
-// Text colour of a label or button.
-void setTextColor(QWidget* w, const QColor& color);
+LabBevel* bevel(QWidget* parent, const char* name, QRect geometry, bool raised = false);
 
 // Keeps a control's distances to the given sides of its parent as the
 // parent is resized (the original's anchors). With neither left nor right
@@ -39,12 +35,18 @@ void setTextColor(QWidget* w, const QColor& color);
 enum Side { Left = 1, Top = 2, Right = 4, Bottom = 8, AllSides = 15 };
 void anchor(QWidget* w, int sides);
 
+// One axis of the anchor rule: the position and length of a control placed
+// at designPos/designLen in a parent of designParent, now that the parent
+// is `parent` long; near/far: anchored to the left (top) / right (bottom).
+void anchoredSpan(int& pos, int& len, int designPos, int designLen, int designParent, int parent,
+                  bool near, bool far);
+
 // Client size of a window whose outer size the original gives: the Windows
 // sizeable frame adds 8 pixels across and 27 down (border and caption).
 inline QSize clientOf(int outerWidth, int outerHeight) { return {outerWidth - 8, outerHeight - 27}; }
 inline int outerWidthOf(int clientWidth) { return clientWidth + 8; }
 
-} // namespace kit
+} // namespace lab
 
 // A window of the program. It opens modally without blocking the caller
 // (the caller's code goes on; the window reports its end by finished()),

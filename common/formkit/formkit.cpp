@@ -1,4 +1,5 @@
 #include "formkit.h"
+#include "labpanel.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -9,12 +10,15 @@
 #include <QScreen>
 #include <vector>
 
-namespace kit {
+namespace lab {
 
 QLabel* label(QWidget* parent, const char* name, QRect geometry, const QString& text,
               const QFont& font, const QColor& color, Qt::Alignment align, bool wordWrap) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
+    if (geometry.size().isEmpty()) {
+        const int h = QFontMetrics(font).height();
+        geometry.setSize({qMax(parent->width() - geometry.left(), 1), h});
+    }
+    auto* l = make<QLabel>(parent, name, geometry, text);
     l->setFont(font);
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(align);
@@ -22,46 +26,31 @@ QLabel* label(QWidget* parent, const char* name, QRect geometry, const QString& 
     l->setAttribute(Qt::WA_TranslucentBackground);
     l->setAutoFillBackground(false);
     setTextColor(l, color);
-    if (geometry.size().isEmpty()) {
-        const int h = QFontMetrics(font).height();
-        geometry.setSize({qMax(parent->width() - geometry.left(), 1), h});
-    }
-    l->setGeometry(geometry);
     return l;
 }
 
 QLabel* picture(QWidget* parent, const char* name, QRect geometry, const QString& resource) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
+    auto* l = make<QLabel>(parent, name, geometry);
     l->setPixmap(QPixmap(resource));
     l->setScaledContents(true);
-    l->setGeometry(geometry);
     return l;
 }
 
-QFrame* bevel(QWidget* parent, const char* name, QRect geometry, bool raised) {
-    auto* f = new QFrame(parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setFrameShape(QFrame::Box);
-    f->setFrameShadow(raised ? QFrame::Raised : QFrame::Sunken);
-    f->setAttribute(Qt::WA_TransparentForMouseEvents);
-    f->setGeometry(geometry);
-    return f;
+LabBevel* bevel(QWidget* parent, const char* name, QRect geometry, bool raised) {
+    auto* b = make<LabBevel>(parent, name, geometry);
+    b->setLook(raised ? LabBevel::Raised : LabBevel::Lowered);
+    return b;
 }
 
-void setBackground(QWidget* w, const QColor& color) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, color);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-void setTextColor(QWidget* w, const QColor& color) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, color);
-    p.setColor(QPalette::ButtonText, color);
-    p.setColor(QPalette::Text, color);
-    w->setPalette(p);
+void anchoredSpan(int& pos, int& len, int designPos, int designLen, int designParent, int parent,
+                  bool near, bool far) {
+    const int delta = parent - designParent;
+    pos = designPos;
+    len = designLen;
+    if (near && far) len = designLen + delta;
+    else if (far) pos = designPos + delta;
+    else if (!near && designParent > 0)
+        pos = (2 * designPos + designLen) * parent / (2 * designParent) - designLen / 2;
 }
 
 namespace {
@@ -84,25 +73,15 @@ public:
 private:
     struct Item { QPointer<QWidget> w; QRect design; QSize parentDesign; int sides; };
 
-    static void span(int& pos, int& len, int designPos, int designLen, int designParent,
-                     int parent, bool near, bool far) {
-        const int delta = parent - designParent;
-        pos = designPos;
-        len = designLen;
-        if (near && far) len = designLen + delta;
-        else if (far) pos = designPos + delta;
-        else if (!near && designParent > 0)
-            pos = (2 * designPos + designLen) * parent / (2 * designParent) - designLen / 2;
-    }
     void apply() {
         const QSize now = m_parent->size();
         for (const Item& it : m_items) {
             if (!it.w) continue;
             int x, w, y, h;
-            span(x, w, it.design.x(), it.design.width(), it.parentDesign.width(), now.width(),
-                 it.sides & Left, it.sides & Right);
-            span(y, h, it.design.y(), it.design.height(), it.parentDesign.height(), now.height(),
-                 it.sides & Top, it.sides & Bottom);
+            anchoredSpan(x, w, it.design.x(), it.design.width(), it.parentDesign.width(),
+                         now.width(), it.sides & Left, it.sides & Right);
+            anchoredSpan(y, h, it.design.y(), it.design.height(), it.parentDesign.height(),
+                         now.height(), it.sides & Top, it.sides & Bottom);
             it.w->setGeometry(x, y, qMax(w, 0), qMax(h, 0));
         }
     }
@@ -120,7 +99,7 @@ void anchor(QWidget* w, int sides) {
     keeper->add(w, sides);
 }
 
-} // namespace kit
+} // namespace lab
 
 LabForm::LabForm(QWidget* parent) : QDialog(parent) {}
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <QColor>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -13,6 +15,12 @@ T* make(QWidget* parent, const char* name, int x, int y, int w, int h, Args&&...
     t->setObjectName(QString::fromLatin1(name));
     t->setGeometry(x, y, w, h);
     return t;
+}
+
+// The same with the place as one rectangle.
+template <class T, class... Args>
+T* make(QWidget* parent, const char* name, const QRect& r, Args&&... args) {
+    return make<T>(parent, name, r.x(), r.y(), r.width(), r.height(), std::forward<Args>(args)...);
 }
 
 // Captions are stored with Windows line breaks; Qt wants bare '\n'.
@@ -42,6 +50,28 @@ namespace lab {
 // takes its input away but leaves its looks, as the platform showed it.
 inline bool looksEnabled(const QWidget* w) { return !w->testAttribute(Qt::WA_ForceDisabled); }
 
+// One colour of a control's palette.
+inline void setColorRole(QWidget* w, QPalette::ColorRole role, const QColor& color) {
+    QPalette p = w->palette();
+    p.setColor(role, color);
+    w->setPalette(p);
+}
+
+// Fills the control's background with one colour.
+inline void setBackground(QWidget* w, const QColor& color) {
+    setColorRole(w, QPalette::Window, color);
+    w->setAutoFillBackground(true);
+}
+
+// Text colour of a label, button or edit.
+inline void setTextColor(QWidget* w, const QColor& color) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::ButtonText, color);
+    p.setColor(QPalette::Text, color);
+    w->setPalette(p);
+}
+
 // The look every window of the lab work shares: borderless, 802 x 600 at the
 // screen's top-left corner, the default font, a plain background colour.
 inline void setupFullScreen(QWidget* w, const QString& caption, Qt::WindowFlags kind,
@@ -51,9 +81,6 @@ inline void setupFullScreen(QWidget* w, const QString& caption, Qt::WindowFlags 
     w->setWindowFlags(kind | Qt::FramelessWindowHint);
     w->setGeometry(0, 0, 802, 600);
     w->setFixedSize(802, 600);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, background);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
+    setBackground(w, background);
 }
 } // namespace lab

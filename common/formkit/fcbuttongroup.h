@@ -1,4 +1,6 @@
 #pragma once
+#include "labpanel.h"
+
 #include <QFrame>
 #include <QVector>
 
@@ -51,7 +53,5 @@ private:
     bool m_vertical = true;
     bool m_autoBold = false;
     int m_spacing = 1, m_margin = 2;
-    Bevel m_outer = BevelNone, m_inner = BevelNone;
-    int m_border = 0;
-    bool m_single = false;
+    lab::PanelFrame m_frame;
 };
