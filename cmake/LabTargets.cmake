@@ -38,11 +38,11 @@ target_link_libraries(lab_common PUBLIC Qt6::Widgets Qt6::Svg)
 target_compile_options(lab_common PRIVATE -Wall -Wextra)
 
 # lab_add_program(<name>)
-#   <name>/src, <name>/widgets, <name>/content ... : sources of <name>_core
-#   <name>/src/main.cpp                           : the executable's entry
-#   pictures/<name>/*                             : resources under :/pictures
-#   <name>/content/* (non-source)                  : resources under :/content
-#   <name>/tests/*.cpp                            : one Qt Test executable each
+#   <name>/**/*.cpp, *.h (not tests/, pictures/) : sources of <name>_core
+#   <name>/src/main.cpp                          : the executable's entry
+#   <name>/**/<data file>                        : resource ":/<path under <name>>"
+#   pictures/<name>/*                            : resources under :/pictures
+#   <name>/tests/tst_*.cpp                       : one Qt Test executable each
 function(lab_add_program name)
   set(dir ${PROJECT_SOURCE_DIR}/${name})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS

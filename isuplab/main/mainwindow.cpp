@@ -330,7 +330,7 @@ void TForm1::buildAboutPage() {
     Image6 = background(Panel1, "Image6", {0, 0, 794, 590}, "stone.jpg");
     Image6->setAdjustment(0, -35);
 
-    QFile about(QStringLiteral(":/content/main/about.txt"));
+    QFile about(QStringLiteral(":/main/texts/about.txt"));
     about.open(QIODevice::ReadOnly);
     Label8 = lab::make<QLabel>(TabSheet8, "Label8", 112, 24, 593, 377);
     // The grading table in the text is laid out with runs of blanks for a

@@ -32,7 +32,7 @@ QImage picture(const QString& path, QSize size) {
 }
 
 QString contentText(const QString& path) {
-    QFile f(QStringLiteral(":/content/") + path);
+    QFile f(QStringLiteral(":/theory/texts/") + path);
     if (!f.open(QIODevice::ReadOnly)) return QString();
     QString s = QString::fromUtf8(f.readAll());
     // A text file ends with a line break that is no part of the text.

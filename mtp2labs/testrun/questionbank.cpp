@@ -5,7 +5,7 @@
 #include <QStringDecoder>
 #include <QtGlobal>
 
-// The banks live in content/bank/labN.txt, one block per question:
+// The banks live in testrun/bank/labN.txt, one block per question:
 //
 //   [N.index] typed | picture <code> | scene <code> | choice
 //   ? a line of the question text ("?" alone: an empty line)
@@ -134,7 +134,7 @@ QString parseBank(int work, const QByteArray& utf8, Bank& bank) {
 namespace {
 
 Bank loadBank(int work) {
-    const QString path = QStringLiteral(":/content/bank/lab%1.txt").arg(work);
+    const QString path = QStringLiteral(":/testrun/bank/lab%1.txt").arg(work);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("Question bank %s is missing", qPrintable(path));
