@@ -123,18 +123,21 @@ private slots:
     void textsFitTheirLabels() {
         int n = 0;
         const isupref::ParameterText* t = isupref::parameterTexts(&n);
+        QStringList over;
         for (int i = 0; i < n; ++i) {
             auto* l = pages->findChild<QLabel*>(t[i].label);
             QVERIFY(l);
             QCOMPARE(l->geometry(), t[i].place);
             QCOMPARE(l->parentWidget()->objectName(), QString::fromLatin1(t[i].page));
             const QFontMetrics fm(l->font());
-            const QRect need = fm.boundingRect(QRect(0, 0, l->width(), 10000),
-                                               Qt::TextWordWrap | Qt::AlignLeft, l->text());
-            QVERIFY2(need.height() <= l->height(),
-                     qPrintable(QStringLiteral("%1: %2 > %3").arg(t[i].label).arg(need.height()).arg(l->height())));
-            QVERIFY2(l->heightForWidth(l->width()) <= l->height(), t[i].label);
+            const int need = fm.boundingRect(QRect(0, 0, l->width(), 10000),
+                                             Qt::TextWordWrap | Qt::AlignLeft, l->text()).height();
+            const int laidOut = l->heightForWidth(l->width());
+            if (std::max(need, laidOut) > l->height())
+                over << QStringLiteral("%1 needs %2 of %3").arg(t[i].label).arg(std::max(need, laidOut))
+                            .arg(l->height());
         }
+        QVERIFY2(over.isEmpty(), qPrintable(over.join(QStringLiteral("; "))));
     }
 };
 
