@@ -277,7 +277,7 @@ private slots:
             row("CdPN NPI")(cd, "Октет 2, биты G–E", bits((c2 >> 4) & 7, 3), QStringLiteral("план нумерации ЦСИС (E.164)"));
             const int last = quint8(m->cdpn.back());
             row("CdPN ST")(cd, "Коды сигналов", bits(last & 0x0F, 4), QStringLiteral("ST"));
-            row("CdPN filler")(cd, "Заполнитель", bits(last >> 4, 4), QString());
+            row("CdPN filler")(cd, "заполнитель", bits(last >> 4, 4), QString());
             const QByteArray cgpn = m->optional.value(0x0A);
             const int g1 = quint8(cgpn.at(0)), g2 = quint8(cgpn.at(1));
             row("CgPN O/E")(cg, "Октет 1, бит H", bits(g1 >> 7, 1), QStringLiteral("четное число"));

@@ -133,9 +133,13 @@ private slots:
             const int need = fm.boundingRect(QRect(0, 0, l->width(), 10000),
                                              Qt::TextWordWrap | Qt::AlignLeft, l->text()).height();
             const int laidOut = l->heightForWidth(l->width());
-            if (std::max(need, laidOut) > l->height())
-                over << QStringLiteral("%1 needs %2 of %3").arg(t[i].label).arg(std::max(need, laidOut))
-                            .arg(l->height());
+            // Where "Назад" lies over the label's lower right corner, the text
+            // ends above it.
+            int room = l->height();
+            for (auto* b : l->parentWidget()->findChildren<FcShapeBtn*>())
+                if (b->geometry().intersects(l->geometry())) room = std::min(room, b->y() - l->y());
+            if (std::max(need, laidOut) > room)
+                over << QStringLiteral("%1 needs %2 of %3").arg(t[i].label).arg(std::max(need, laidOut)).arg(room);
         }
         QVERIFY2(over.isEmpty(), qPrintable(over.join(QStringLiteral("; "))));
     }
