@@ -11,10 +11,14 @@
 
 namespace {
 
-QString teor2(const QString& label) {
+// Codes are kept together on one line by no-break spaces; the checks read
+// them as plain blanks.
+QString plain(QString s) { return s.replace(QChar(0x00A0), QLatin1Char(' ')); }
+QString teor2Raw(const QString& label) {
     return lab::resourceText(QStringLiteral(":/theory/texts/teor2/") + label + QStringLiteral(".txt"));
 }
-QString ref(const char* label) { return isupref::parameterText(label); }
+QString teor2(const QString& label) { return plain(teor2Raw(label)); }
+QString ref(const char* label) { return plain(isupref::parameterText(label)); }
 
 // The two messages of the course, as captured (message signal units without
 // flags and check bits): the coding example and the message of the test.
@@ -146,7 +150,7 @@ private slots:
         };
         QStringList over;
         for (const Box& b : boxes) {
-            const QString text = teor2(QLatin1String(b.label));
+            const QString text = teor2Raw(QLatin1String(b.label));
             QVERIFY2(text.size() > 150, b.label);
             const int need = QFontMetrics(b.font)
                                  .boundingRect(QRect(0, 0, b.width, 10000), Qt::TextWordWrap | Qt::AlignLeft, text)
