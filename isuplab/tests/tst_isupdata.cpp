@@ -361,6 +361,34 @@ private slots:
         QVERIFY2(!img.isNull(), qPrintable(name));
         QCOMPARE(img.size(), size);
     }
+
+    // Where the windows lay labels and buttons over a picture, the picture
+    // must be plain, or its own drawing would show through or clash.
+    void overlayPlacesAreBlank_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("structure: message type row") << "isupref/pictures/structure.png" << QRect(84, 216, 409, 16);
+        QTest::newRow("structure: beside the routing label") << "isupref/pictures/structure.png"
+                                                             << QRect(584, 109, 75, 107);
+        QTest::newRow("structure: beside the parameters") << "isupref/pictures/structure.png"
+                                                           << QRect(584, 400, 75, 166);
+        QTest::newRow("IAM table: message type code") << "isupref/pictures/iam_table.png" << QRect(240, 8, 80, 16);
+        QTest::newRow("parameter table: link to table 4") << "isupref/pictures/params_1.png"
+                                                          << QRect(470, 37, 73, 15);
+        QTest::newRow("call flow: between the exchanges") << "theory/pictures/teor2/callflow.png"
+                                                          << QRect(238, 250, 135, 220);
+    }
+    void overlayPlacesAreBlank() {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        const QImage img = QImage(":/" + name).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!img.isNull());
+        const QRgb ground = img.pixel(place.topLeft());
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                if (img.pixel(x, y) != ground)
+                    QFAIL(qPrintable(QString("%1: drawing at (%2, %3)").arg(name).arg(x).arg(y)));
+    }
 };
 
 QTEST_MAIN(TestIsupData)
