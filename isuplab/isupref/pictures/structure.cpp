@@ -11,7 +11,7 @@ using Span = Canvas::Span;
 
 namespace {
 
-constexpr double tableLeft = 84;
+constexpr double tableLeft = 83;   // the message-type link starts at 84, inside the row
 constexpr double tableRight = 580;
 constexpr double colW = (tableRight - tableLeft) / 8;
 

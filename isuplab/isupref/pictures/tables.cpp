@@ -117,10 +117,10 @@ void params(Canvas& c, int from, int to, bool withMessageType) {
     const double avail = c.height() - 1 - top - t.headHeight;
     const double extra = (avail - sum) / t.rows.size();
     for (double h : need) t.rowHeights << h + extra;
-    if (withMessageType && t.rowHeights[0] < 24) {
+    if (withMessageType && t.rowHeights[0] < 28) {
         // Room for the link over the message-type row (y 37 to 52).
-        const double grow = 24 - t.rowHeights[0];
-        t.rowHeights[0] = 24;
+        const double grow = 28 - t.rowHeights[0];
+        t.rowHeights[0] = 28;
         for (int i = 1; i < t.rowHeights.size(); ++i) t.rowHeights[i] -= grow / (t.rowHeights.size() - 1);
     }
     for (int i = 0; i < t.rows.size(); ++i)
