@@ -11,7 +11,7 @@
 namespace pk {
 
 QFont font(const Font& f) {
-    static const char* const families[] = {"Arial", "Times New Roman", "Courier New"};
+    static const char* const families[] = {"Arial", "Times New Roman", "Courier New", "Arial Black"};
     const int whole = int(std::lround(f.px));
     QFont q = lab::font(QString::fromLatin1(families[f.face]), std::max(1, whole), f.bold, f.italic);
     // Fractional heights go through points; the canvas is 96 dpi, so a point
@@ -308,6 +308,129 @@ void Canvas::noiseTexture(const QColor& base, double contrast, int cells, int se
             }
             const double k = 1.0 + contrast * (sum / norm - 0.5);
             line[x] = qRgb(clamp255(base.red() * k), clamp255(base.green() * k), clamp255(base.blue() * k));
+        }
+    }
+}
+
+void Canvas::rect(const QRectF& r, const QBrush& fill, const QPen& pen, double radius) {
+    QPainter& p = painter();
+    p.save();
+    p.setPen(pen);
+    p.setBrush(fill);
+    if (radius > 0) p.drawRoundedRect(r, radius, radius);
+    else p.drawRect(r);
+    p.restore();
+}
+
+void Canvas::ellipse(const QPointF& centre, double rx, double ry, const QBrush& fill, const QPen& pen) {
+    QPainter& p = painter();
+    p.save();
+    p.setPen(pen);
+    p.setBrush(fill);
+    p.drawEllipse(centre, rx, ry);
+    p.restore();
+}
+
+void Canvas::polyline(const QVector<QPointF>& pts, const QPen& pen) {
+    QPainter& p = painter();
+    p.save();
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF(pts));
+    p.restore();
+}
+
+void Canvas::polygon(const QVector<QPointF>& pts, const QBrush& fill, const QPen& pen) {
+    QPainter& p = painter();
+    p.save();
+    p.setPen(pen);
+    p.setBrush(fill);
+    p.drawPolygon(QPolygonF(pts));
+    p.restore();
+}
+
+double Canvas::advance(const QString& s, const Font& f) { return QFontMetricsF(font(f)).horizontalAdvance(s); }
+
+void Canvas::label(const QPointF& at, const QString& s, const Font& f, const QColor& c, Anchor anchor,
+                   double leading, double angle) {
+    const QFont qf = font(f);
+    const QFontMetricsF fm(qf);
+    if (leading <= 0) leading = std::round(f.px * 1.2);
+    QPainter& p = painter();
+    p.save();
+    p.translate(at);
+    if (angle != 0) p.rotate(angle);
+    p.setFont(qf);
+    p.setPen(c);
+    const QStringList lines = s.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const double w = fm.horizontalAdvance(lines[i]);
+        const double x = anchor == Start ? 0 : anchor == Middle ? -w / 2 : -w;
+        p.drawText(QPointF(x, i * leading), lines[i]);
+    }
+    p.restore();
+}
+
+QPen pen(const QColor& c, double width, const QVector<qreal>& dash) {
+    QPen p(c, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    if (!dash.isEmpty()) {
+        QVector<qreal> d;
+        for (qreal v : dash) d << v / (width > 0 ? width : 1);
+        p.setDashPattern(d);
+    }
+    return p;
+}
+
+// ---- textures -----------------------------------------------------------------
+
+NoiseField tileNoise(int size, int cells, int seed) {
+    NoiseField f{size, QVector<double>(size * size)};
+    for (int y = 0; y < size; ++y) {
+        const double fy = double(y) * cells / size;
+        const int y0 = int(fy) % cells, y1 = (y0 + 1) % cells;
+        const double ty = smooth(fy - int(fy));
+        for (int x = 0; x < size; ++x) {
+            const double fx = double(x) * cells / size;
+            const int x0 = int(fx) % cells, x1 = (x0 + 1) % cells;
+            const double tx = smooth(fx - int(fx));
+            const double a = hash2(x0, y0, seed), b = hash2(x1, y0, seed);
+            const double c = hash2(x0, y1, seed), d = hash2(x1, y1, seed);
+            const double top = a + (b - a) * tx, bottom = c + (d - c) * tx;
+            f.v[y * size + x] = top + (bottom - top) * ty;
+        }
+    }
+    return f;
+}
+
+NoiseField tileFractal(int size, int seed, const QVector<int>& cells, const QVector<double>& weights) {
+    NoiseField sum{size, QVector<double>(size * size, 0.0)};
+    for (int i = 0; i < cells.size() && i < weights.size(); ++i) {
+        const NoiseField layer = tileNoise(size, cells[i], seed + i);
+        for (int k = 0; k < sum.v.size(); ++k) sum.v[k] += weights[i] * layer.v[k];
+    }
+    return sum;
+}
+
+NoiseField tileMarble(int size, int seed, double veins) {
+    NoiseField f = tileFractal(size, seed);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const double t = double(x + y) / size * veins * 2 * M_PI + f.v[y * size + x] * 8;
+            f.v[y * size + x] = 0.5 + 0.5 * std::sin(t);
+        }
+    return f;
+}
+
+void paintField(Canvas& c, const NoiseField& f, const QColor& dark, const QColor& light) {
+    QImage& img = c.image();
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const double v = f.at(x % f.size, y % f.size);
+            // Truncated, not rounded: the shades stay inside dark..light.
+            line[x] = qRgb(int(dark.red() + (light.red() - dark.red()) * v),
+                           int(dark.green() + (light.green() - dark.green()) * v),
+                           int(dark.blue() + (light.blue() - dark.blue()) * v));
         }
     }
 }

@@ -19,7 +19,10 @@
 namespace pk {
 
 struct Font {
-    enum Face { Sans, Serif, Mono };
+    // Sans, Serif, Mono: the Liberation faces (metrics of Arial, Times New
+    // Roman, Courier New); Heavy: the bold DejaVu Sans the programs show for
+    // Arial Black and the System face.
+    enum Face { Sans, Serif, Mono, Heavy };
     Face face = Sans;
     double px = 13;        // character height in pixels
     bool bold = false;
@@ -128,6 +131,21 @@ public:
     };
     double table(const QPointF& topLeft, const Table&);   // returns the bottom y
 
+    // Shapes with an explicit pen, as the line drawings use them.
+    void rect(const QRectF&, const QBrush& fill, const QPen& = QPen(Qt::NoPen), double radius = 0);
+    void ellipse(const QPointF& centre, double rx, double ry, const QBrush& fill, const QPen& = QPen(Qt::NoPen));
+    void polyline(const QVector<QPointF>&, const QPen&);
+    void polygon(const QVector<QPointF>&, const QBrush& fill, const QPen& = QPen(Qt::NoPen));
+
+    // Text lines ('\n' starts the next) with the first baseline at `at`,
+    // starting at, centred on or ending at at.x(); leading 0 is 1.2 x the
+    // character height, rounded; `angle` turns the text (degrees,
+    // clockwise) about `at`.
+    enum Anchor { Start, Middle, End };
+    void label(const QPointF& at, const QString&, const Font&, const QColor& = Qt::black, Anchor = Start,
+               double leading = 0, double angle = 0);
+    static double advance(const QString&, const Font&);
+
     // A seamless tiled texture (value noise) of the canvas size: `cells`
     // lattice cells across the coarsest octave, brightness varying by
     // +-contrast/2 around `base`.
@@ -137,6 +155,30 @@ private:
     QImage& img_;
     QPainter p_;
 };
+
+// A pen for line drawings: flat caps and mitred corners; dashes and gaps
+// in pixels (not in pen widths as QPen counts them).
+QPen pen(const QColor& c, double width = 1, const QVector<qreal>& dash = {});
+
+// A colour from "#RRGGBB".
+inline QColor rgb(const char* hex) { return QColor(QString::fromLatin1(hex)); }
+
+// Noise fields of a square, seamless tile and the way the textures colour them.
+struct NoiseField {
+    int size = 0;
+    QVector<double> v;   // size x size values, 0..1 (roughly)
+    double at(int x, int y) const { return v[y * size + x]; }
+};
+// Value noise over `cells` x `cells` lattice cells that wraps at the edges.
+NoiseField tileNoise(int size, int cells, int seed);
+// Octaves of tileNoise weighted and summed (periods 4, 8, 16, 32 by default).
+NoiseField tileFractal(int size, int seed, const QVector<int>& cells = {4, 8, 16, 32},
+                       const QVector<double>& weights = {0.5, 0.25, 0.15, 0.1});
+// The fractal bent through a sine along the diagonal: the soft veins of
+// polished stone, `veins` of them across the tile.
+NoiseField tileMarble(int size, int seed, double veins);
+// The field shaded from `dark` (0) to `light` (1) into the canvas, tiled.
+void paintField(Canvas&, const NoiseField&, const QColor& dark, const QColor& light);
 
 // Registry: each definition file registers its pictures in one place.
 using DrawFn = void (*)(Canvas&);
