@@ -14,10 +14,7 @@
 #include "part2parts.h"
 #include "picturebox.h"
 #include "testpictures.h"
-#if __has_include("parampages.h")
 #include "parampages.h"
-#define LAB_HAVE_PARAMPAGES 1
-#endif
 
 #include <QApplication>
 #include <QFile>
@@ -272,7 +269,6 @@ void Tpart2::buildIamPage() {
 }
 
 void Tpart2::buildDetailPages() {
-#ifdef LAB_HAVE_PARAMPAGES
     const isupref::ParameterPages pages = isupref::addParameterPages(PageControl1);
     TabSheet8 = pages.TabSheet8;
     TabSheet9 = pages.TabSheet9;
@@ -289,7 +285,6 @@ void Tpart2::buildDetailPages() {
         connect(b, &FcShapeBtn::entered, this, [this, b] { fcShapeBtn4MouseEnter(b); });
         connect(b, &FcShapeBtn::left, this, [this, b] { fcShapeBtn4MouseLeave(b); });
     }
-#endif
 }
 
 void Tpart2::buildHelpPage() {
