@@ -9,6 +9,7 @@
 #include "fcbuttongroup.h"
 #include "fcimagebtn.h"
 #include "fclabel.h"
+#include "isupdata.h"
 #include "fcshapebtn.h"
 #include "keyfilter.h"
 #include "labpanel.h"
@@ -441,6 +442,35 @@ private slots:
             QCOMPARE(shows(w, k.q), k.key);
             tu::click(w.Button1);
         }
+    }
+
+    // Keys and codes that come from the reference tables of the course: the
+    // code of RLC (question 15), the message type code beside the IAM table,
+    // the optional parameter of the captured message (question 20).
+    void keysAgreeWithTheReferenceData() {
+        Tpart2 w;
+        w.show();
+        const QVector<int> b = octets(w.fcLabel5->caption());
+        auto type = [](auto pred) -> const isupdata::MessageType* {
+            for (const auto& t : isupdata::messageTypes)
+                if (pred(t)) return &t;
+            return nullptr;
+        };
+        const auto* rlc = type([](const auto& t) { return QLatin1String(t.mnemonic) == QLatin1String("RLC"); });
+        const auto* iam = type([&](const auto& t) { return t.code == b[10]; });
+        QVERIFY(rlc && iam);
+        QCOMPARE(QLatin1String(iam->mnemonic), QLatin1String("IAM"));
+        QCOMPARE(w.Label20->text(), QString::fromLatin1(iam->bits));
+        QVERIFY(w.Label46->text().contains(QString::fromUtf8(rlc->russian)));
+        const int optional = 17 + b[17];
+        QString optionalName;
+        for (const auto& p : isupdata::parameters)
+            if (p.code == b[optional]) optionalName = QString::fromLatin1(p.english);
+        QVERIFY2(w.Label59->caption().contains("(" + optionalName + ")"), qPrintable(optionalName));
+        advanceTo(w, 15);
+        act(w, 15, "accept");
+        tick(w);
+        QCOMPARE(w.Edit6->text(), QString("%1").arg(rlc->code, 2, 16, QChar('0')).toUpper());
     }
 
     // The figures of questions 25 and 26 follow from their premises.
