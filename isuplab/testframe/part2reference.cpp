@@ -171,6 +171,14 @@ void Tpart2::buildStructurePage() {
     fcLabel1->setAngle(90);
     fcLabel3 = link(Panel9, "fcLabel3", {640, 400, 25, 166}, "Параметры сообщения", sans(16, true), 6);
     fcLabel3->setAngle(90);
+    // The upright captions run as long as their text: our faces set them
+    // longer than the ones the layout was measured with.
+    for (FcLabel* l : {fcLabel1, fcLabel3}) {
+        const QFontMetrics fm(l->font());
+        int longest = 0;
+        for (const QString& line : l->caption().split('\n')) longest = std::max(longest, fm.horizontalAdvance(line));
+        l->resize(l->width(), std::max(l->height(), longest + 4));
+    }
     for (FcLabel* l : {fcLabel1, fcLabel2, fcLabel3})
         connect(l, &FcLabel::clicked, this, [this, l] { fcLabel2Click(l); });
     auto* frame = lab::make<LabBevel>(Panel9, "Panel9Frame", 0, 0, 689, 569);

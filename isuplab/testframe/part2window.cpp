@@ -643,6 +643,10 @@ void Tpart2::fcImageBtn10Click() {
 }
 
 namespace {
+// A box that had to be ticked: on blue, its caption in white, which reads
+// there (black on blue does not).
+void markBlue(QCheckBox* b) { lab::setColors(b, clWhite, clBlue); }
+
 // Exactly the boxes of `ticked` are ticked among `all`.
 bool exactly(std::initializer_list<QCheckBox*> all, std::initializer_list<QCheckBox*> ticked) {
     for (QCheckBox* b : all)
@@ -653,14 +657,14 @@ bool exactly(std::initializer_list<QCheckBox*> all, std::initializer_list<QCheck
 
 void Tpart2::fcImageBtn11Click() {
     answer(exactly({CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5}, {CheckBox4, CheckBox5}), [this] {
-        for (QCheckBox* b : {CheckBox4, CheckBox5}) lab::setColors(b, QColor(), clBlue);
+        for (QCheckBox* b : {CheckBox4, CheckBox5}) markBlue(b);
     });
 }
 
 void Tpart2::fcImageBtn12Click() {
     answer(exactly({CheckBox6, CheckBox7, CheckBox8, CheckBox9, CheckBox10, CheckBox11}, {CheckBox8, CheckBox11}),
            [this] {
-               for (QCheckBox* b : {CheckBox8, CheckBox11}) lab::setColors(b, QColor(), clBlue);
+               for (QCheckBox* b : {CheckBox8, CheckBox11}) markBlue(b);
            });
 }
 
@@ -672,7 +676,7 @@ void Tpart2::fcImageBtn13Click() {
 
 void Tpart2::fcImageBtn14Click() {
     answer(exactly({CheckBox12, CheckBox13, CheckBox14, CheckBox16, CheckBox17}, {CheckBox14, CheckBox17}), [this] {
-        for (QCheckBox* b : {CheckBox14, CheckBox17}) lab::setColors(b, QColor(), clBlue);
+        for (QCheckBox* b : {CheckBox14, CheckBox17}) markBlue(b);
     });
 }
 

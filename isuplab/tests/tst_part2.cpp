@@ -754,8 +754,6 @@ private slots:
         QTest::newRow("Panel9") << "Panel9" << QRect(8, 24, 689, 569);
         QTest::newRow("Image1") << "Image1" << QRect(20, 0, 659, 804);
         QTest::newRow("fcLabel2") << "fcLabel2" << QRect(104, 216, 409, 16);
-        QTest::newRow("fcLabel1") << "fcLabel1" << QRect(608, 109, 39, 107);
-        QTest::newRow("fcLabel3") << "fcLabel3" << QRect(640, 400, 25, 166);
         QTest::newRow("PageControl3") << "PageControl3" << QRect(0, 80, 673, 393);
         QTest::newRow("fcImageBtn8") << "fcImageBtn8" << QRect(674, 176, 25, 41);
         QTest::newRow("fcImageBtn9") << "fcImageBtn9" << QRect(674, 280, 25, 41);
@@ -776,6 +774,28 @@ private slots:
         QWidget* c = w.findChild<QWidget*>(name);
         QVERIFY(c);
         QCOMPARE(c->geometry(), geometry);
+    }
+
+    // The upright links beside the structure keep their place and width and
+    // are at least as long as given, long enough for their whole text.
+    void uprightLinks_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("fcLabel1") << "fcLabel1" << QRect(608, 109, 39, 107);
+        QTest::newRow("fcLabel3") << "fcLabel3" << QRect(640, 400, 25, 166);
+    }
+    void uprightLinks() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        Tpart2 w;
+        auto* l = w.findChild<FcLabel*>(name);
+        QVERIFY(l);
+        QCOMPARE(l->angle(), 90);
+        QCOMPARE(l->pos(), geometry.topLeft());
+        QCOMPARE(l->width(), geometry.width());
+        QVERIFY(l->height() >= geometry.height());
+        const QFontMetrics fm(l->font());
+        for (const QString& line : l->caption().split('\n')) QVERIFY(fm.horizontalAdvance(line) < l->height());
     }
 
     // The command column: five buttons top to bottom with their pages.
