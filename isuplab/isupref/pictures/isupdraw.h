@@ -69,7 +69,7 @@ struct MessageTable {
     double headHeight = 26;
     QVector<double> rowHeights;   // one per row (default rowHeight)
     double rowHeight = 24;
-    Font font{Font::Sans, 13};
+    Font font{Font::Sans, 12};
     Font headFont{Font::Sans, 13, true};
 };
 
@@ -149,7 +149,7 @@ inline void partsStrip(Canvas& c, std::span<const Row> rows, const QRectF& area)
     parts.append({u("Тип\nсообщения"), QColor(0xFF, 0xE0, 0xE0), 1});
     for (const Row& r : rows.subspan(1))
         if (r.kind == Kind::F) parts.append({rowName(r), QColor(0xE0, 0xF0, 0xE0), 1.6});
-    for (int i = 0; i < variable; ++i) parts.append({u("Указа-\nтель"), QColor(0xE0, 0xE8, 0xFF), 0.8});
+    for (int i = 0; i < variable; ++i) parts.append({u("Указатель\nна перем.\nпараметр"), QColor(0xE0, 0xE8, 0xFF), 1});
     if (optional) parts.append({u("Указатель\nнеобяз.\nчасти"), QColor(0xE0, 0xE8, 0xFF), 1});
     for (const Row& r : rows.subspan(1))
         if (r.kind == Kind::V) parts.append({u("Длина +\n") + rowName(r), QColor(0xFF, 0xF0, 0xD0), 1.6});
@@ -204,6 +204,59 @@ inline QVector<Canvas::Span> letters(QChar first, const QVector<int>& groupStart
         s.append({bit, bit, QString(QChar(first.unicode() + bit - 1)), shade ? groupFill : QColor(Qt::white)});
     }
     return s;
+}
+
+// The routing label and the CIC as one row of fields (first transmitted at
+// the right) over their six octets. With `teor` the rows sit where the
+// theory page lays its three buttons: the "Routing Label" bar at (57,42)
+// 565x24, "OPC | DPC" at (294,67) 329x38 and "CIC | SLS" at (104,67) 187x19.
+inline void routingLabel(Canvas& c, bool teor) {
+    c.fill(Qt::white);
+    const QColor fills[] = {QColor(0xFF, 0xD8, 0xD8), QColor(0xD8, 0xE4, 0xFF), QColor(0xD8, 0xF2, 0xD8),
+                            QColor(0xFF, 0xF0, 0xC0), spareFill};
+    QVector<Canvas::Field> fields;
+    int i = 0;
+    // The four spare bits get the short word: the field is narrow.
+    for (const auto& f : isupdata::routingLabelAndCic)
+        fields.append({f.bits <= 4 && u(f.name) == u("резерв") ? u("рез.") : u(f.name), f.bits, fills[i++]});
+    const double left = 57, right = 622;
+    const double titleH = teor ? 36 : 26;
+    fitText(c, QRectF(4, 2, c.width() - 8, titleH - 4),
+            u("Формат этикетки маршрутизации и кода идентификации канала (CIC)"),
+            Font{Font::Serif, 18, true}, navy);
+    const double barTop = teor ? 42 : 30, barH = teor ? 24 : 20;
+    const double rowTop = teor ? 67 : 52, rowH = teor ? 38 : 34;
+    const QRectF row(left, rowTop, right - left, rowH);
+    const QVector<QRectF> r = Canvas::fieldRects(row, fields);
+    // Bars over the routing label proper (DPC, OPC, SLS) and over the CIC.
+    const QRectF labelBar(r[2].left(), barTop, r[0].right() - r[2].left(), barH);
+    const QRectF cicBar(r[4].left(), barTop, r[3].right() - r[4].left(), barH);
+    c.box(labelBar, QColor(0xFF, 0xF4, 0x90), gridColour);
+    fitText(c, labelBar, u("Этикетка маршрутизации (Routing Label), 4 октета"), Font{Font::Sans, 13, true});
+    c.box(cicBar, QColor(0xFF, 0xF4, 0x90), gridColour);
+    fitText(c, cicBar, u("CIC, 2 октета"), Font{Font::Sans, 12, true});
+    c.fieldRow(row, fields, Font{Font::Sans, 15, true}, Font{Font::Sans, 12});
+    for (int k = 0; k < fields.size(); ++k) checkFits(r[k], fields[k].name, Font{Font::Sans, 15, true});
+    const double noteTop = rowTop + rowH + 20;
+    c.arrow(QPointF(right, noteTop + 8), QPointF(right - 60, noteTop + 8), navy, 2, 9);
+    fitText(c, QRectF(left, noteTop, right - left - 70, 16),
+            u("Первым передаётся бит 1 поля DPC (правый); число под полем — его длина в битах"),
+            Font{Font::Sans, 12}, navy, Qt::AlignRight | Qt::AlignVCenter);
+    // The same fields octet by octet.
+    const double tableTop = noteTop + (teor ? 30 : 22);
+    const QColor& dpc = fills[0];
+    const QColor& opc = fills[1];
+    const QColor& sls = fills[2];
+    const QColor& cic = fills[3];
+    const Font f{Font::Sans, 13};
+    octets(c, QRectF(30, tableTop, 600, c.height() - tableTop - 3),
+           {{{8, 1, u("DPC (биты 1–8)"), dpc}},
+            {{8, 7, u("OPC (1–2)"), opc}, {6, 1, u("DPC (биты 9–14)"), dpc}},
+            {{8, 1, u("OPC (биты 3–10)"), opc}},
+            {{8, 5, u("SLS"), sls}, {4, 1, u("OPC (биты 11–14)"), opc}},
+            {{8, 1, u("CIC (биты 1–8)"), cic}},
+            {{8, 5, u("резерв"), spareFill}, {4, 1, u("CIC (биты 9–12)"), cic}}},
+           {u("Октет 1"), u("Октет 2"), u("Октет 3"), u("Октет 4"), u("Октет 5"), u("Октет 6")}, 70, f);
 }
 
 } // namespace isupdraw

@@ -23,8 +23,10 @@ void table4(Canvas& c, int from, int to, bool withNotes) {
     t.headHeight = 22;
     t.rowHeight = 12.3;
     t.headFill = headFill;
-    t.grid = QColor(0xA0, 0xA8, 0xB8);
-    t.stripe = stripe;
+    // Rows this close read better told apart by stripes than by rules
+    // that the descenders would touch.
+    t.grid = Qt::transparent;
+    t.stripe = QColor(0xDC, 0xE5, 0xF6);
     t.align = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignCenter,
                Qt::AlignCenter, Qt::AlignCenter};
     for (int i = from; i < to; ++i) {
@@ -37,6 +39,13 @@ void table4(Canvas& c, int from, int to, bool withNotes) {
     }
     const double x = 4;
     const double bottom = c.table(QPointF(x, 1), t);
+    double colX = x;
+    for (int col = 0; col < t.widths.size(); ++col) {
+        if (col > 0) c.line(QPointF(colX, 1), QPointF(colX, bottom), QColor(0xA0, 0xA8, 0xB8), 1);
+        colX += t.widths[col];
+    }
+    c.line(QPointF(x, 1 + t.headHeight), QPointF(colX, 1 + t.headHeight), gridColour, 1);
+    c.box(QRectF(x, 1, colX - x, bottom - 1), Qt::transparent, gridColour, 1);
     // Codes in a monospaced face so the bit columns line up down the table.
     double y = 1 + t.headHeight;
     const double hexX = x + t.widths[0] + t.widths[1] + t.widths[2];
