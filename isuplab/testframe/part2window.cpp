@@ -645,7 +645,12 @@ void Tpart2::fcImageBtn10Click() {
 namespace {
 // A box that had to be ticked: on blue, its caption in white, which reads
 // there (black on blue does not).
-void markBlue(QCheckBox* b) { lab::setColors(b, clWhite, clBlue); }
+void markBlue(QCheckBox* b) {
+    lab::setColors(b, QColor(), clBlue);
+    QPalette p = b->palette();
+    p.setColor(QPalette::WindowText, clWhite);   // the caption; the tick keeps its own colours
+    b->setPalette(p);
+}
 
 // Exactly the boxes of `ticked` are ticked among `all`.
 bool exactly(std::initializer_list<QCheckBox*> all, std::initializer_list<QCheckBox*> ticked) {
