@@ -72,6 +72,7 @@ void FcLabel::setExtrusion(int depth, const QColor& nearColor) {
 }
 void FcLabel::setWordWrap(bool on) { m_wrap = on; update(); }
 void FcLabel::setAlignment(Qt::Alignment a) { m_align = a; update(); }
+void FcLabel::setAngle(int degrees) { m_angle = degrees == 90 ? 90 : 0; update(); }
 void FcLabel::setClickable(bool on) {
     m_clickable = on;
     setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -88,7 +89,14 @@ void FcLabel::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(font());
     const int flags = int(m_align) | (m_wrap ? Qt::TextWordWrap : 0);
-    const QRect box = rect().adjusted(1, 1, -1 - m_depth, -1 - m_depth);
+    QRect area = rect();
+    if (m_angle == 90) {
+        // Draw into a lying box, turned so that the text reads upwards.
+        p.translate(0, height());
+        p.rotate(-90);
+        area = QRect(0, 0, height(), width());
+    }
+    const QRect box = area.adjusted(1, 1, -1 - m_depth, -1 - m_depth);
     const QColor color = lab::looksEnabled(this) ? m_color : QColor(128, 128, 128);
     const QFontMetrics fm(font());
     const QRect need = fm.boundingRect(QRect(box.x(), box.y(), box.width(), 100000), flags, m_text);

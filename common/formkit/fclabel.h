@@ -23,6 +23,10 @@ public:
     void setAlignment(Qt::Alignment a);
     // A label with a click handler shows the hand cursor.
     void setClickable(bool on);
+    // Turns the caption counter-clockwise by 90 degrees (reading upwards),
+    // for captions that run beside a tall picture; 0 draws it level.
+    void setAngle(int degrees);
+    int angle() const { return m_angle; }
     // Sizes the label to its caption (the original's AutoSize).
     void adjustToText();
 
@@ -45,6 +49,7 @@ private:
     int m_depth = 0;
     bool m_wrap = false;
     bool m_clickable = false;
+    int m_angle = 0;
     Qt::Alignment m_align = Qt::AlignLeft | Qt::AlignTop;
 };
 
