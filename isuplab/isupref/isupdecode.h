@@ -340,16 +340,17 @@ inline void explainNumber(QVector<Item>& out, const Unit& u, int from, int lengt
         d.octet = i + 1;
         d.value = v;
         d.groups = {{4, "D2"}, {4, "D1"}};
-        auto say = [&](int nib, bool filler) {
-            if (filler) return QStringLiteral("%1 — заполнитель").arg(b(nib, 4));
+        auto say = [&](int nib) {
             ++k;
-            if (nib == 0xF) return QStringLiteral("%1 — сигнал %2: ST, конец набора").arg(b(nib, 4)).arg(k);
-            return QStringLiteral("%1 — сигнал %2: цифра %3").arg(b(nib, 4)).arg(k).arg(addressSignal(nib));
+            if (nib == 0xF) return QStringLiteral("сигнал %1: ST (конец набора)").arg(k);
+            return QStringLiteral("сигнал %1: цифра %2").arg(k).arg(addressSignal(nib));
         };
+        // the low nibble is sent first; the pieces of the line follow the
+        // signals' order, the bits stand high nibble first
         const bool lastOdd = (i == from + length - 1) && n.oddEven;
-        const QString first = say(lo, false);
-        const QString second = say(hi, lastOdd);
-        d.lines = {{first, "D1"}, {second, "D2"}};
+        const QString first = say(lo);
+        const QString second = lastOdd ? QStringLiteral("заполнитель %1").arg(b(hi, 4)) : say(hi);
+        d.lines = {{first + QStringLiteral("  |  ") + second, QStringLiteral("D1|D2")}};
         out += d;
     }
     Item note;
@@ -357,7 +358,7 @@ inline void explainNumber(QVector<Item>& out, const Unit& u, int from, int lengt
     note.octet = from + length;
     QString number = QStringLiteral("Номер: %1").arg(n.digits);
     if (n.st) number += QStringLiteral(" + ST");
-    number += QStringLiteral(" (%1 сигналов адреса, первый — в младшей тетраде)").arg(n.signalCount);
+    number += QStringLiteral(" (%1 сигналов, первый — в младшей тетраде)").arg(n.signalCount);
     note.lines = {{number, ""}};
     out += note;
 }
@@ -425,7 +426,7 @@ inline QVector<Item> explain(const Unit& u) {
     out += o;
     o = octet(5);
     o.groups = {{2, "OPC"}, {6, "DPC"}};
-    o.lines = {{QStringLiteral("OPC, биты 2…1  |  DPC, биты 14…9 (старшие)"), ""}};
+    o.lines = {{QStringLiteral("OPC, биты 2…1  |  DPC, биты 14…9 (старшие)"), "OPC|DPC"}};
     out += o;
     o = octet(6);
     o.groups = {{8, "OPC"}};
@@ -433,27 +434,24 @@ inline QVector<Item> explain(const Unit& u) {
     out += o;
     o = octet(7);
     o.groups = {{4, "SLS"}, {4, "OPC"}};
-    o.lines = {{QStringLiteral("SLS  |  OPC, биты 14…11 (старшие)"), ""}};
+    o.lines = {{QStringLiteral("SLS = %1 = %2  |  OPC, биты 14…11 (старшие)").arg(b(u.sls, 4)).arg(u.sls), "SLS|OPC"}};
     out += o;
+    // A point code is read from its most significant bit, in the later
+    // octet, down to bit 1 of the first.
     Item note;
     note.kind = Item::Note;
     note.octet = 8;
     note.lines = {{QStringLiteral("DPC = %1 = %2 (код пункта назначения)").arg(b(u.dpc, 14)).arg(u.dpc), "DPC"},
-                  {QStringLiteral("OPC = %1 = %2 (код исходящего пункта)").arg(b(u.opc, 14)).arg(u.opc), "OPC"},
-                  {QStringLiteral("SLS = %1 = %2 (код выбора звена)").arg(b(u.sls, 4)).arg(u.sls), "SLS"}};
+                  {QStringLiteral("OPC = %1 = %2 (код исходящего пункта)").arg(b(u.opc, 14)).arg(u.opc), "OPC"}};
     out += note;
     o = octet(8);
-    o.title = QStringLiteral("Код идентификации канала CIC");
     o.groups = {{8, "CIC"}};
-    o.lines = {{QStringLiteral("CIC, биты 8…1"), "CIC"}};
+    o.lines = {{QStringLiteral("CIC (код идентификации канала), биты 8…1"), "CIC"}};
     out += o;
     o = octet(9);
     o.groups = {{4, "SP"}, {4, "CIC"}};
-    o.lines = {{QStringLiteral("резерв  |  CIC, биты 12…9"), ""}};
+    o.lines = {{QStringLiteral("резерв  |  CIC, биты 12…9: CIC = %1 = %2").arg(b(u.cic, 12)).arg(u.cic), "SP|CIC"}};
     out += o;
-    note.octet = 10;
-    note.lines = {{QStringLiteral("CIC = %1 = %2; SLS = 4 младших бита CIC").arg(b(u.cic, 12)).arg(u.cic), "CIC"}};
-    out += note;
 
     if (u.messageType < 0) return out;
     o = octet(10);
@@ -463,7 +461,7 @@ inline QVector<Item> explain(const Unit& u) {
     if (u.messageType != 0x01 || u.nci < 0) return out;
 
     o = octet(11);
-    o.title = QStringLiteral("Индикаторы характера соединения (Nature of connection)");
+    o.title = QStringLiteral("Индикаторы характера соединения");
     o.groups = {{3, "SP"}, {1, "E"}, {2, "DC"}, {2, "BA"}};
     o.lines = {{QStringLiteral("%1 — резерв").arg(b(bitsOf(u.nci, 8, 6), 3)), "SP"},
                {QStringLiteral("E = %1: эхоподавитель %2").arg(bitsOf(u.nci, 5, 5))
@@ -510,7 +508,7 @@ inline QVector<Item> explain(const Unit& u) {
     o.lines = {{QStringLiteral("%1h: %2").arg(hex2(u.cpc), category(u.cpc)), "CPC"}};
     out += o;
     o = octet(15);
-    o.title = QStringLiteral("Требование к среде передачи (Transmission medium requirement)");
+    o.title = QStringLiteral("Требование к среде передачи (TMR)");
     o.groups = {{8, "TMR"}};
     o.lines = {{QStringLiteral("%1h: %2").arg(hex2(u.tmr), medium(u.tmr)), "TMR"}};
     out += o;

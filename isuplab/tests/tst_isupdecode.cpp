@@ -273,8 +273,8 @@ void TestIsupDecode::commentsStateTheValues_data() {
     QTest::newRow("E.164") << 21 << "001: ISDN";
     QTest::newRow("first digits") << 22 << "сигнал 1: цифра 3";
     QTest::newRow("second digit") << 22 << "сигнал 2: цифра 9";
-    QTest::newRow("ST") << 27 << "1111 — сигнал 11: ST";
-    QTest::newRow("filler") << 27 << "0000 — заполнитель";
+    QTest::newRow("ST") << 27 << "сигнал 11: ST (конец набора)";
+    QTest::newRow("filler") << 27 << "заполнитель 0000";
     QTest::newRow("called number") << 27 << "Номер: 3952229882 + ST";
     QTest::newRow("calling name") << 28 << "0Ah: номер вызывающего абонента";
     QTest::newRow("calling length") << 29 << "7 октетов";
