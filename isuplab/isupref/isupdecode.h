@@ -568,6 +568,20 @@ inline QVector<Item> explain(const Unit& u) {
             }
         }
     }
+    if (!u.optional.isEmpty()) {
+        QStringList codes;
+        for (const OptionalParameter& p : u.optional) codes << hex2(p.code) + QLatin1Char('h');
+        const OptionalParameter& lastParameter = u.optional.last();
+        Item sum;
+        sum.kind = Item::Note;
+        sum.octet = lastParameter.at + 2 + lastParameter.length;
+        sum.lines = {{QStringLiteral("Необязательная часть (с октета %1): %2 %3,")
+                          .arg(u.optionalAt + 1)
+                          .arg(u.optional.size() == 1 ? QStringLiteral("параметр") : QStringLiteral("параметры"),
+                               codes.join(QStringLiteral(" и "))), ""},
+                     {QStringLiteral("каждый записан как имя, длина и значение"), ""}};
+        out += sum;
+    }
     if (u.endAt >= 0) {
         o = octet(u.endAt);
         o.title = QStringLiteral("Конец необязательных параметров (End of optional parameters)");

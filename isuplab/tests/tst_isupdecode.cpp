@@ -284,6 +284,7 @@ void TestIsupDecode::commentsStateTheValues_data() {
     QTest::newRow("OFCI name") << 37 << "08h: необязательные индикаторы прямого вызова";
     QTest::newRow("OFCI length") << 38 << "1 октет";
     QTest::newRow("OFCI CUG") << 39 << "BA = 00: вызов вне замкнутой группы";
+    QTest::newRow("optional part") << 39 << "Необязательная часть (с октета 28): параметры 0Ah и 08h";
     QTest::newRow("end") << 40 << "Конец необязательных параметров";
 }
 

@@ -222,11 +222,14 @@ QVector<Placed> layout(const QVector<const Item*>& items, double width, double h
         }
         // The spare room goes to the rows evenly; a row whose heading is
         // anchored keeps its heading where the link is and takes it below.
+        // After the last link the rows only loosen a little and the table
+        // ends where they end: the page shows through below it.
+        const bool last = f + 1 == fixes.size();
         double y = fixes[f].top;
-        const double each = std::floor(extra / (to - from));
+        const double each = last ? std::min(std::floor(extra / (to - from)), 8.0) : std::floor(extra / (to - from));
         for (int i = from; i < to; ++i) {
             Placed& p = out[i];
-            const double add = i == to - 1 ? end - y - p.height : each;
+            const double add = i == to - 1 && !last ? end - y - p.height : each;
             if (!anchored.contains(i)) p.padTop += std::floor(add / 2);
             p.height += add;
             p.top = y;
@@ -297,7 +300,6 @@ void decodeTable(pk::Canvas& c, int index, const QVector<Anchor>& anchors) {
     const double W = c.width(), H = c.height();
     const QVector<Placed> placed = layout(items, W, H, anchors);
     Palette pal;
-    c.fill(Qt::white);
     for (const Placed& p : placed) {
         const Item& it = *p.item;
         const QRectF row(0, p.top, W, p.height);
@@ -349,10 +351,12 @@ void decodeTable(pk::Canvas& c, int index, const QVector<Anchor>& anchors) {
             ty += lh;
         }
     }
-    // Frame and the column lines of the table's outer edge.
-    c.line(QPointF(0, 0.5), QPointF(W, 0.5), kGrid);
-    c.line(QPointF(0.5, 0), QPointF(0.5, H), kGrid);
-    c.line(QPointF(W - 0.5, 0), QPointF(W - 0.5, H), kGrid);
+    // The outer edge of the table.
+    const double bottom = placed.last().top + placed.last().height;
+    QPainter& pt = c.painter();
+    pt.setPen(QPen(kGrid, 1));
+    pt.setBrush(Qt::NoBrush);
+    pt.drawRect(QRectF(0.5, 0.5, W - 1, bottom - 1));
 }
 
 void head(pk::Canvas& c) {
