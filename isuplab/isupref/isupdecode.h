@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "isupdata.h"
+
 namespace isupdecode {
 
 // An address (Q.763 called/calling party number).
@@ -216,14 +218,20 @@ struct Item {
 namespace detail {
 
 inline QString messageName(int mt) {
-    switch (mt) {
-    case 0x01: return QStringLiteral("IAM (начальное адресное сообщение)");
-    case 0x06: return QStringLiteral("ACM (адрес полный)");
-    case 0x09: return QStringLiteral("ANM (ответ)");
-    case 0x0C: return QStringLiteral("REL (освобождение)");
-    case 0x10: return QStringLiteral("RLC (освобождение завершено)");
-    }
-    return QStringLiteral("тип %1h").arg(hex2(mt));
+    if (const isupdata::MessageType* m = isupdata::messageType(mt))
+        return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(m->mnemonic), QString::fromUtf8(m->russian));
+    return QStringLiteral("код %1h").arg(hex2(mt));
+}
+
+// A parameter's name as the course's parameter table gives it.
+inline QString parameterTitle(int code) {
+    if (const isupdata::Parameter* p = isupdata::parameter(code)) return QString::fromUtf8(p->russian);
+    return QStringLiteral("Параметр %1h").arg(hex2(code));
+}
+
+inline QString lowerFirst(QString s) {
+    if (!s.isEmpty()) s[0] = s[0].toLower();
+    return s;
 }
 
 inline QString satellite(int v) {
@@ -286,13 +294,7 @@ inline QString plan(int v) {
     return QStringLiteral("код %1").arg(v);
 }
 
-inline QString parameterName(int code) {
-    switch (code) {
-    case 0x0A: return QStringLiteral("номер вызывающего абонента");
-    case 0x08: return QStringLiteral("необязательные индикаторы прямого вызова");
-    }
-    return QStringLiteral("параметр %1h").arg(hex2(code));
-}
+inline QString parameterName(int code) { return lowerFirst(parameterTitle(code)); }
 
 inline QString b(int v, int width) { return binary(v, width); }
 
@@ -303,8 +305,7 @@ inline void explainNumber(QVector<Item>& out, const Unit& u, int from, int lengt
     Item i1;
     i1.octet = from + 1;
     i1.value = o1;
-    i1.title = called ? QStringLiteral("Номер вызываемого абонента (Called party number)")
-                      : QStringLiteral("Номер вызывающего абонента (Calling party number)");
+    i1.title = parameterTitle(called ? 0x04 : 0x0A);
     i1.groups = {{1, "OE"}, {7, "NA"}};
     i1.lines = {{QStringLiteral("%1: %2 число сигналов адреса").arg(n.oddEven)
                      .arg(n.oddEven ? QStringLiteral("нечётное") : QStringLiteral("чётное")), "OE"},
@@ -461,7 +462,7 @@ inline QVector<Item> explain(const Unit& u) {
     if (u.messageType != 0x01 || u.nci < 0) return out;
 
     o = octet(11);
-    o.title = QStringLiteral("Индикаторы характера соединения");
+    o.title = parameterTitle(0x06);
     o.groups = {{3, "SP"}, {1, "E"}, {2, "DC"}, {2, "BA"}};
     o.lines = {{QStringLiteral("%1 — резерв").arg(b(bitsOf(u.nci, 8, 6), 3)), "SP"},
                {QStringLiteral("E = %1: эхоподавитель %2").arg(bitsOf(u.nci, 5, 5))
@@ -478,7 +479,7 @@ inline QVector<Item> explain(const Unit& u) {
     static const char* const sccp[] = {"нет указания", "без установления соединения",
                                        "с установлением соединения", "оба метода"};
     o = octet(12);
-    o.title = QStringLiteral("Индикаторы прямого вызова (Forward call indicators)");
+    o.title = parameterTitle(0x07);
     o.groups = {{2, "HG"}, {1, "F"}, {1, "E"}, {1, "D"}, {2, "CB"}, {1, "A"}};
     o.lines = {{QStringLiteral("HG = %1: %2").arg(b(bitsOf(f1, 8, 7), 2), QString::fromUtf8(pref[bitsOf(f1, 8, 7)])), "HG"},
                {QStringLiteral("F = %1: ISUP %2").arg(bitsOf(f1, 6, 6))
@@ -503,12 +504,12 @@ inline QVector<Item> explain(const Unit& u) {
     out += o;
 
     o = octet(14);
-    o.title = QStringLiteral("Категория вызывающего абонента (Calling party's category)");
+    o.title = parameterTitle(0x09);
     o.groups = {{8, "CPC"}};
     o.lines = {{QStringLiteral("%1h: %2").arg(hex2(u.cpc), category(u.cpc)), "CPC"}};
     out += o;
     o = octet(15);
-    o.title = QStringLiteral("Требование к среде передачи (TMR)");
+    o.title = parameterTitle(0x02);
     o.groups = {{8, "TMR"}};
     o.lines = {{QStringLiteral("%1h: %2").arg(hex2(u.tmr), medium(u.tmr)), "TMR"}};
     out += o;
@@ -533,7 +534,7 @@ inline QVector<Item> explain(const Unit& u) {
     for (const OptionalParameter& p : u.optional) {
         o = octet(p.at);
         o.groups = {{8, "N"}};
-        o.lines = {{QStringLiteral("Имя параметра %1h: %2").arg(hex2(p.code), parameterName(p.code)), "N"}};
+        o.lines = {{QStringLiteral("Имя %1h: %2").arg(hex2(p.code), parameterName(p.code)), "N"}};
         out += o;
         o = octet(p.at + 1);
         o.groups = {{8, "L"}};
@@ -549,7 +550,7 @@ inline QVector<Item> explain(const Unit& u) {
                                               "вызов в замкнутой группе, исходящий доступ разрешён",
                                               "вызов в замкнутой группе, исходящий доступ запрещён"};
             o = octet(p.at + 2);
-            o.title = QStringLiteral("Необязательные индикаторы прямого вызова");
+            o.title = parameterTitle(0x08);
             o.groups = {{1, "H"}, {4, "SP"}, {1, "C"}, {2, "BA"}};
             o.lines = {{QStringLiteral("H = %1: идентификация подключённой линии %2").arg(bitsOf(v, 8, 8))
                             .arg(bitsOf(v, 8, 8) ? QStringLiteral("запрошена") : QStringLiteral("не запрошена")), "H"},
@@ -584,7 +585,7 @@ inline QVector<Item> explain(const Unit& u) {
     }
     if (u.endAt >= 0) {
         o = octet(u.endAt);
-        o.title = QStringLiteral("Конец необязательных параметров (End of optional parameters)");
+        o.title = parameterTitle(0x00);
         o.groups = {{8, "END"}};
         out += o;
     }

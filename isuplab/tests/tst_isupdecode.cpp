@@ -256,7 +256,7 @@ void TestIsupDecode::commentsStateTheValues_data() {
     QTest::newRow("OPC") << 8 << "OPC = 10 0000 0000 0001 = 8193";
     QTest::newRow("SLS") << 8 << "SLS = 0011 = 3";
     QTest::newRow("CIC") << 10 << "CIC = 0000 0000 0011 = 3";
-    QTest::newRow("IAM") << 11 << "01h: IAM";
+    QTest::newRow("IAM") << 11 << "01h: IAM (Начальное адресное)";
     QTest::newRow("satellite") << 12 << "BA = 01: в соединении один спутниковый канал";
     QTest::newRow("FCI HG") << 13 << "HG = 01: ISUP требуется не на всём пути";
     QTest::newRow("FCI D") << 13 << "D = 1: встречено взаимодействие";
@@ -281,7 +281,7 @@ void TestIsupDecode::commentsStateTheValues_data() {
     QTest::newRow("calling even") << 30 << "0: чётное";
     QTest::newRow("network provided") << 31 << "11: предоставлен сетью";
     QTest::newRow("calling number") << 36 << "Номер: 4242556481 (10";
-    QTest::newRow("OFCI name") << 37 << "08h: необязательные индикаторы прямого вызова";
+    QTest::newRow("OFCI name") << 37 << "08h: необязательные индикаторы вызова прямого направления";
     QTest::newRow("OFCI length") << 38 << "1 октет";
     QTest::newRow("OFCI CUG") << 39 << "BA = 00: вызов вне замкнутой группы";
     QTest::newRow("optional part") << 39 << "Необязательная часть (с октета 28): параметры 0Ah и 08h";
