@@ -196,7 +196,9 @@ struct Group {
     QString field;          // the field's short name: groups and lines of the same field belong together
 };
 
-// A line of comment, about one field (or about none).
+// A line of comment, about one field (or about none). A line about several
+// fields is cut by '|' into pieces, one for each of the '|'-separated names
+// in `field`, in the same order.
 struct Line {
     QString text;
     QString field;

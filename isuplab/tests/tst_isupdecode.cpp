@@ -182,7 +182,16 @@ void TestIsupDecode::capturedMessageAnswers_data() {
     QTest::newRow("ordinary subscriber") << hex2(u.cpc) << QStringLiteral("0A");
     QTest::newRow("optional pointer") << hex2(u.pointerOptional) << QStringLiteral("0A");
     QTest::newRow("calling number length") << hex2(u.callingLength) << QStringLiteral("07");
-    QTest::newRow("RLC message type") << hex2(0x10) << QStringLiteral("10");
+    // what the decoding of the captured message says in words
+    const QVector<Item> items = explain(u);
+    QTest::newRow("satellite in words")
+        << QString::number(commentOf(items, 12).contains(QStringLiteral("BA = 00: спутниковых каналов в соединении нет")))
+        << QStringLiteral("1");
+    QTest::newRow("category in words")
+        << QString::number(commentOf(items, 15).contains(QStringLiteral("0Ah: обычный абонент"))) << QStringLiteral("1");
+    QTest::newRow("calling party number in the optional part")
+        << QString::number(commentOf(items, 28).contains(QStringLiteral("0Ah: номер вызывающего абонента")))
+        << QStringLiteral("1");
 }
 
 void TestIsupDecode::capturedMessageAnswers() {
