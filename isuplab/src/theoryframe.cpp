@@ -25,14 +25,15 @@ using namespace lab::col;
 namespace lab {
 
 QImage picture(const QString& path, QSize size) {
-    QImage img = loadPicture(QStringLiteral(":/pictures/") + path, size);
+    const bool named = path.startsWith(QLatin1String(":/"));
+    QImage img = loadPicture(named ? path : QStringLiteral(":/pictures/") + path, size);
     if (size.isValid() && !img.isNull() && img.size() != size)
         img = img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return img;
 }
 
 QString contentText(const QString& path) {
-    QFile f(QStringLiteral(":/content/") + path);
+    QFile f(path.startsWith(QLatin1String(":/")) ? path : QStringLiteral(":/content/") + path);
     if (!f.open(QIODevice::ReadOnly)) return QString();
     QString s = QString::fromUtf8(f.readAll());
     // A text file ends with a line break that is no part of the text.

@@ -77,6 +77,9 @@ void FcLabel::setClickable(bool on) {
     setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
+void FcLabel::setAngle(int degrees) { m_angle = degrees == 90 ? 90 : 0; update(); }
+void FcLabel::setFill(const QColor& c) { m_fill = c; update(); }
+
 void FcLabel::adjustToText() {
     QFontMetrics fm(font());
     QRect r = fm.boundingRect(QRect(0, 0, 10000, 10000), int(m_align), m_text);
@@ -85,10 +88,18 @@ void FcLabel::adjustToText() {
 
 void FcLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    if (m_fill.isValid()) p.fillRect(rect(), m_fill);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(font());
     const int flags = int(m_align) | (m_wrap ? Qt::TextWordWrap : 0);
-    const QRect box = rect().adjusted(1, 1, -1 - m_depth, -1 - m_depth);
+    QRect area = rect();
+    if (m_angle == 90) {
+        // Turned a quarter anticlockwise: the label's height is the line length.
+        p.translate(0, height());
+        p.rotate(-90);
+        area = QRect(0, 0, height(), width());
+    }
+    const QRect box = area.adjusted(1, 1, -1 - m_depth, -1 - m_depth);
     const QColor color = lab::looksEnabled(this) ? m_color : QColor(128, 128, 128);
     const QFontMetrics fm(font());
     const QRect need = fm.boundingRect(QRect(box.x(), box.y(), box.width(), 100000), flags, m_text);
