@@ -38,6 +38,16 @@ QFont sans(int px, bool bold = false) { return lab::font("MS Sans Serif", px, bo
 QFont prose() { return sans(13); }
 QFont prompt() { return sans(13, true); }
 
+// Our faces run wider than those the captions over the structure were set
+// in: a caption that would be cut off by its label is set a little smaller.
+QFont fitting(const QString& caption, QSize box, int px, bool bold) {
+    for (; px > 9; --px) {
+        const QRect need = QFontMetrics(sans(px, bold)).boundingRect(QRect(0, 0, box.width(), 100000), 0, caption);
+        if (need.width() <= box.width() && need.height() <= box.height()) break;
+    }
+    return sans(px, bold);
+}
+
 // The grey ball of the image buttons, tinted where a button has a colour.
 QImage ball(QSize size, const QColor& tint = QColor()) {
     QImage img = lab::picture(framePicture("ball.svg"), size);
@@ -233,8 +243,12 @@ void Tteor2::buildPage2() {
                                      part.at.height());
         l->setCaption(QString::fromUtf8(part.caption));
         l->setColor(clRed);
-        l->setFont(sans(part.px, part.bold));
-        if (part.turned) l->setAngle(90);
+        QSize box = part.at.size();
+        if (part.turned) {
+            l->setAngle(90);
+            box.transpose();
+        }
+        l->setFont(fitting(lab::caption(QString::fromUtf8(part.caption)), box - QSize(2, 1), part.px, part.bold));
         l->setClickable(true);
         l->setAccessibleName(lab::caption(QString::fromUtf8(part.caption)).simplified());
         lab::setTag(l, part.tag);
