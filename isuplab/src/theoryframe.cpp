@@ -9,6 +9,7 @@
 #include "labfonts.h"
 #include "labpanel.h"
 #include "mainwindow.h"
+#include "pagekit.h"
 #include "picturebox.h"
 
 #include <QCloseEvent>
@@ -33,12 +34,7 @@ QImage picture(const QString& path, QSize size) {
 }
 
 QString contentText(const QString& path) {
-    QFile f(path.startsWith(QLatin1String(":/")) ? path : QStringLiteral(":/content/") + path);
-    if (!f.open(QIODevice::ReadOnly)) return QString();
-    QString s = QString::fromUtf8(f.readAll());
-    // A text file ends with a line break that is no part of the text.
-    while (s.endsWith(QLatin1Char('\n'))) s.chop(1);
-    return s;
+    return resourceText(path.startsWith(QLatin1String(":/")) ? path : QStringLiteral(":/content/") + path);
 }
 
 } // namespace lab
@@ -179,16 +175,8 @@ void TheoryFrame::buildPanel8(QPoint at) {
 }
 
 QWidget* TheoryFrame::addPage(const QString& name, const Background& bg) {
-    auto* p = new QWidget;
-    p->setObjectName(name);
-    PageControl1->addWidget(p);
-    p->resize(PageControl1->contentsRect().size());
-    auto* img = new FcImager(p);
-    img->setObjectName(name + QStringLiteral("Imager"));
-    img->setPicture(lab::picture(bg.picture));
-    if (bg.contrast || bg.lightness) img->setAdjustment(bg.contrast, bg.lightness);
-    img->alignToParent();
-    return p;
+    return lab::addTiledPage(PageControl1, name, QStringLiteral(":/pictures/") + bg.picture, bg.contrast,
+                             bg.lightness);
 }
 
 LabPanel* TheoryFrame::addHeader(QWidget* page, const QString& caption, const QColor& color) {
@@ -205,22 +193,11 @@ LabPanel* TheoryFrame::addHeader(QWidget* page, const QString& caption, const QC
 
 QLabel* TheoryFrame::addText(QWidget* parent, const char* name, const QRect& r, const QString& text,
                              const QColor& color, const QFont& font) {
-    auto* l = lab::make<QLabel>(parent, name, r.x(), r.y(), r.width(), r.height());
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setFont(font);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, color);
-    l->setPalette(pal);
-    l->setText(lab::caption(text));
-    return l;
+    return lab::addText(parent, name, r, text, color, font);
 }
 
 PictureBox* TheoryFrame::addImage(QWidget* parent, const char* name, const QRect& r, const QString& pic) {
-    auto* img = lab::make<PictureBox>(parent, name, r.x(), r.y(), r.width(), r.height());
-    img->setPicture(lab::picture(pic, r.size()));
-    return img;
+    return lab::addImage(parent, name, r, lab::picture(pic, r.size()));
 }
 
 QWidget* TheoryFrame::addHelpPage(int frameWidth, const QString& text) {

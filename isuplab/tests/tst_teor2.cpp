@@ -53,8 +53,6 @@ QStringList visible(Tteor2* w, const QStringList& names) {
     return r;
 }
 
-bool hasParameterPages(Tteor2* w) { return w->page(8) != nullptr; }
-
 } // namespace
 
 class TestTeor2 : public QObject {
@@ -96,12 +94,12 @@ private slots:
     }
     void cleanup() { w.reset(); }
 
-    // The window's pages, the parameter pages among them once they are built in.
+    // The window's pages, the shared parameter pages among them.
     void pageSet() {
         QStringList names;
         for (int i = 0; i < w->PageControl1->count(); ++i) names << w->PageControl1->widget(i)->objectName();
         QStringList expected = OwnPages;
-        if (hasParameterPages(w.get())) expected += ParameterPages;
+        expected += ParameterPages;
         names.sort();
         expected.sort();
         QCOMPARE(names, expected);
@@ -265,8 +263,6 @@ private slots:
         QFETCH(QStringList, path);
         QFETCH(QString, page);
         QFETCH(int, mainPage);
-        if (ParameterPages.contains(page) && !hasParameterPages(w.get()))
-            QSKIP("the parameter pages are not built into this window yet");
         steps(path);
         if (QTest::currentTestFailed()) return;
         // By name: the page numbered 9 is never the help page "TabSheet09".
@@ -318,15 +314,21 @@ private slots:
 
     void messageTypeCodeHidesOnEveryParameterRow_data() {
         QTest::addColumn<QString>("row");
-        for (const char* r : {"Label4", "Label6", "Label9", "Label10", "Label11", "Label12", "Label13"})
-            QTest::newRow(r) << r;
+        QTest::addColumn<QString>("back");   // the parameter page's own "Назад"
+        QTest::newRow("Label4") << "Label4" << "fcShapeBtn13";
+        QTest::newRow("Label6") << "Label6" << "fcShapeBtn9";
+        QTest::newRow("Label9") << "Label9" << "fcShapeBtn10";
+        QTest::newRow("Label10") << "Label10" << "fcShapeBtn10";
+        QTest::newRow("Label11") << "Label11" << "fcShapeBtn11";
+        QTest::newRow("Label12") << "Label12" << "fcShapeBtn12";
+        QTest::newRow("Label13") << "Label13" << "fcShapeBtn13";
     }
     void messageTypeCodeHidesOnEveryParameterRow() {
         QFETCH(QString, row);
-        if (!hasParameterPages(w.get())) QSKIP("the parameter pages are not built into this window yet");
+        QFETCH(QString, back);
         steps(play(1) << "fcShapeBtn4" << "Label19" << row);
         QVERIFY(w->Label20->isHidden());
-        step("fcShapeBtn9");
+        step(back);
         QCOMPARE(currentName(w.get()), "TabSheet7");
         QVERIFY(!w->Label20->isVisible());
     }
@@ -380,8 +382,7 @@ private slots:
     void hoverTurnsArrowCaptionsRed() {
         QList<FcShapeBtn*> buttons{w->fcShapeBtn4, w->fcShapeBtn5, w->fcShapeBtn6, w->fcShapeBtn7,
                                    w->fcShapeBtn8, w->fcShapeBtn14, w->fcShapeBtn15, w->fcShapeBtn16};
-        for (FcShapeBtn* b : {w->fcShapeBtn9, w->fcShapeBtn10, w->fcShapeBtn11, w->fcShapeBtn12, w->fcShapeBtn13})
-            if (b) buttons << b;
+        buttons << w->fcShapeBtn9 << w->fcShapeBtn10 << w->fcShapeBtn11 << w->fcShapeBtn12 << w->fcShapeBtn13;
         for (FcShapeBtn* b : buttons) {
             QCOMPARE(b->captionColor(), clBlack);
             QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
@@ -434,8 +435,6 @@ private slots:
         QFETCH(QStringList, path);
         QFETCH(QString, back);
         QFETCH(QString, page);
-        if (page == "TabSheet7" && !hasParameterPages(w.get()))
-            QSKIP("the parameter pages are not built into this window yet");
         steps(path);
         const QString parameterPage = currentName(w.get());
         step(back);
@@ -453,42 +452,35 @@ private slots:
         QTest::addColumn<QStringList>("path");
         QTest::addColumn<QString>("page");
         QTest::addColumn<bool>("backShown");   // fcShapeBtn14
-        QTest::addColumn<bool>("needsParameterPages");
         QTest::newRow("parameter table, then its message-table link")
-            << (example(28) << "Label41" << "fcLabel4") << "TabSheet4" << true << false;
+            << (example(28) << "Label41" << "fcLabel4") << "TabSheet4" << true;
         QTest::newRow("parameter table, link, back to the example")
-            << (example(28) << "Label41" << "fcLabel4" << "fcShapeBtn14") << "TabSheet17" << false << false;
+            << (example(28) << "Label41" << "fcLabel4" << "fcShapeBtn14") << "TabSheet17" << false;
         QTest::newRow("routing label, then help") << (example(23) << "Label32" << "fcButtonGroup3fcShapeBtn4")
-                                                  << "TabSheet09" << true << false;
+                                                  << "TabSheet09" << true;
         QTest::newRow("help, back to the example")
-            << (example(23) << "Label32" << "fcButtonGroup3fcShapeBtn4" << "fcShapeBtn14") << "TabSheet17" << false
-            << false;
-        QTest::newRow("message table, back") << (example(24) << "Label33" << "fcShapeBtn14") << "TabSheet17" << false
-                                             << false;
+            << (example(23) << "Label32" << "fcButtonGroup3fcShapeBtn4" << "fcShapeBtn14") << "TabSheet17" << false;
+        QTest::newRow("message table, back") << (example(24) << "Label33" << "fcShapeBtn14") << "TabSheet17" << false;
         QTest::newRow("routing label texts switched, back")
-            << (example(23) << "Label32" << "fcShapeBtn1" << "fcShapeBtn14") << "TabSheet17" << false << false;
+            << (example(23) << "Label32" << "fcShapeBtn1" << "fcShapeBtn14") << "TabSheet17" << false;
         QTest::newRow("table stepped, back")
-            << (example(29) << "Label43" << "fcImageBtn6" << "fcShapeBtn14") << "TabSheet17" << false << false;
-        QTest::newRow("page 12 from 24") << (example(24) << "Label34") << "TabSheet12" << false << true;
+            << (example(29) << "Label43" << "fcImageBtn6" << "fcShapeBtn14") << "TabSheet17" << false;
+        QTest::newRow("page 12 from 24") << (example(24) << "Label34") << "TabSheet12" << false;
         QTest::newRow("page 12 from 24, its back")
-            << (example(24) << "Label34" << "fcShapeBtn13") << "TabSheet17" << false << true;
+            << (example(24) << "Label34" << "fcShapeBtn13") << "TabSheet17" << false;
         QTest::newRow("page 12 from 29, its back")
-            << (example(29) << "Label35" << "fcShapeBtn13") << "TabSheet17" << false << true;
-        QTest::newRow("page 9, its back") << (example(26) << "Label38" << "fcShapeBtn10") << "TabSheet17" << false
-                                          << true;
+            << (example(29) << "Label35" << "fcShapeBtn13") << "TabSheet17" << false;
+        QTest::newRow("page 9, its back") << (example(26) << "Label38" << "fcShapeBtn10") << "TabSheet17" << false;
         QTest::newRow("page 8, help, example again")
             << (example(25) << "Label36" << "fcButtonGroup3fcShapeBtn4" << "fcButtonGroup3fcShapeBtn2")
-            << "TabSheet17" << false << true;
+            << "TabSheet17" << false;
         QTest::newRow("example reopened from a table") << (example(28) << "Label41" << "fcButtonGroup3fcShapeBtn2")
-                                                       << "TabSheet17" << true << false;
+                                                       << "TabSheet17" << true;
     }
     void exampleRoutes() {
         QFETCH(QStringList, path);
         QFETCH(QString, page);
         QFETCH(bool, backShown);
-        QFETCH(bool, needsParameterPages);
-        if (needsParameterPages && !hasParameterPages(w.get()))
-            QSKIP("the parameter pages are not built into this window yet");
         steps(path);
         QCOMPARE(currentName(w.get()), page);
         QCOMPARE(w->fcShapeBtn14->isVisible(), backShown);
@@ -507,7 +499,6 @@ private slots:
         QCOMPARE(currentName(w.get()), "TabSheet3");
         QVERIFY(!w->FromExample);
         QVERIFY(!w->fcShapeBtn14->isVisible());
-        if (!hasParameterPages(w.get())) return;
         steps({"fcImageBtn2", "fcShapeBtn4", "Label6", "fcShapeBtn9"});
         QCOMPARE(currentName(w.get()), "TabSheet7");
     }

@@ -8,13 +8,10 @@
 #include "fcshapebtn.h"
 #include "labfonts.h"
 #include "labpanel.h"
+#include "parampages.h"
 #include "picturebox.h"
 #include "teor2assets.h"
 
-#if __has_include("parampages.h")
-#include "parampages.h"
-#define TEOR2_PARAMETER_PAGES 1
-#endif
 
 #include <QLabel>
 #include <QPainter>
@@ -414,7 +411,6 @@ void Tteor2::buildIam() {
 }
 
 void Tteor2::buildParameterPages() {
-#ifdef TEOR2_PARAMETER_PAGES
     const isupref::ParameterPages pages = isupref::addParameterPages(PageControl1);
     fcShapeBtn9 = pages.fcShapeBtn9;
     fcShapeBtn10 = pages.fcShapeBtn10;
@@ -422,8 +418,7 @@ void Tteor2::buildParameterPages() {
     fcShapeBtn12 = pages.fcShapeBtn12;
     fcShapeBtn13 = pages.fcShapeBtn13;
     for (FcShapeBtn* b : {fcShapeBtn9, fcShapeBtn10, fcShapeBtn11, fcShapeBtn12, fcShapeBtn13})
-        if (b) connect(b, &QAbstractButton::clicked, this, &Tteor2::fcShapeBtn9Click);
-#endif
+        connect(b, &QAbstractButton::clicked, this, &Tteor2::fcShapeBtn9Click);
 }
 
 void Tteor2::buildAcmToRlc() {

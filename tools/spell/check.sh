@@ -5,6 +5,8 @@
 # words.dic beside this script; Latin words (field names, protocol names)
 # and single letters (side "Б", "16-й") are not checked. Prints the unknown words, one per line, and fails if any.
 set -euo pipefail
+# hunspell reads a personal word list only when it has a home folder.
+export HOME="${HOME:-/tmp}"
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 paths=("$@")
