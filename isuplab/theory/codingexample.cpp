@@ -89,13 +89,13 @@ void Tteor2::buildExample() {
         ++i;
     }
 
-    Image18 = addImage(p, "Image18", QRect(1, 138, 684, 56), teor2::examplePicture(QStringLiteral("head.png")));
+    Image18 = addPicture(p, "Image18", QRect(1, 138, 684, 56), teor2::examplePicture(QStringLiteral("head.png")));
     PageControl4 = addSubPages(p, "PageControl4", QRect(0, 192, 682, 393));
     i = 0;
     for (const Decoding& d : Decodings) {
         const int n = 22 + i++;
         QWidget* sub = addSubPage(PageControl4, qPrintable(QStringLiteral("TabSheet%1").arg(n)));
-        addImage(sub, d.image, QRect(QPoint(0, 0), d.size),
+        addPicture(sub, d.image, QRect(QPoint(0, 0), d.size),
                  teor2::examplePicture(QStringLiteral("decode%1.png").arg(n)));
         for (const Link& link : d.links) {
             FcLabel* l = addRowLabel(sub, link.name, link.at, link.tag);

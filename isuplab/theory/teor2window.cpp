@@ -126,6 +126,14 @@ Tteor2::Tteor2(QWidget* parent)
 
 // ---- shared pieces -------------------------------------------------------
 
+// The large pictures are read when their page is first shown: opening the
+// window must not wait for all of them.
+PictureBox* Tteor2::addPicture(QWidget* parent, const char* name, const QRect& r, const QString& resource) {
+    auto* img = lab::make<PictureBox>(parent, name, r.x(), r.y(), r.width(), r.height());
+    img->setPictureFile(resource, r.size());
+    return img;
+}
+
 FcImageBtn* Tteor2::addArrow(QWidget* parent, const char* name, QPoint at, bool up) {
     auto* b = lab::make<FcImageBtn>(parent, name, at.x(), at.y(), 25, 41);
     b->setPicture(lab::picture(refPicture(up ? "arrow_up.png" : "arrow_down.png"), QSize(25, 41)));
@@ -216,7 +224,7 @@ void Tteor2::buildPage2() {
     tiles->setObjectName(QStringLiteral("Panel9Imager"));
     tiles->setPicture(lab::picture(DetailTile));
     tiles->alignToParent();
-    Image1 = addImage(Panel9, "Image1", QRect(20, 0, 659, 804), refPicture("structure.png"));
+    Image1 = addPicture(Panel9, "Image1", QRect(20, 0, 659, 804), refPicture("structure.png"));
 
     // The labels over the picture name its parts and open their pages.
     struct Part {
@@ -265,8 +273,8 @@ void Tteor2::buildPage2() {
 void Tteor2::buildPage3() {
     QWidget* p = addPage("TabSheet3", {MainTile});
     addHeader(p, QStringLiteral("2.3. Установление и разрушение соединений по ОКС №7."), clRed);
-    Image5 = addImage(p, "Image5", QRect(56, 32, 591, 517), ownPicture("callflow.png"));
-    Image6 = addImage(p, "Image6", QRect(160, 392, 401, 35), ownPicture("speech.png"));
+    Image5 = addPicture(p, "Image5", QRect(56, 32, 591, 517), ownPicture("callflow.png"));
+    Image6 = addPicture(p, "Image6", QRect(160, 392, 401, 35), ownPicture("speech.png"));
     Image6->setAccessibleName(QStringLiteral("Разговор / передача данных"));
     Image6->hide();
     for (const MessageArrow& a : Arrows) {
@@ -313,9 +321,9 @@ void Tteor2::buildMessageTable() {
     Label5 = addFramedText(p, "Label5", QRect(4, 32, 697, 89), text("Label5"), clNavy, sans(16), clSkyBlue);
     PageControl3 = addSubPages(p, "PageControl3", QRect(0, 144, 673, 393));
     TabSheet20 = addSubPage(PageControl3, "TabSheet20");
-    Image2 = addImage(TabSheet20, "Image2", QRect(0, 0, 661, 369), refPicture("table4_1.png"));
+    Image2 = addPicture(TabSheet20, "Image2", QRect(0, 0, 661, 369), refPicture("table4_1.png"));
     TabSheet21 = addSubPage(PageControl3, "TabSheet21");
-    Image19 = addImage(TabSheet21, "Image19", QRect(0, 0, 661, 383), refPicture("table4_2.png"));
+    Image19 = addPicture(TabSheet21, "Image19", QRect(0, 0, 661, 383), refPicture("table4_2.png"));
     fcImageBtn8 = addArrow(p, "fcImageBtn8", QPoint(674, 272), true);
     fcImageBtn9 = addArrow(p, "fcImageBtn9", QPoint(674, 352), false);
     connect(fcImageBtn8, &QAbstractButton::clicked, this, &Tteor2::fcImageBtn8Click);
@@ -324,7 +332,7 @@ void Tteor2::buildMessageTable() {
 
 void Tteor2::buildRoutingLabel() {
     QWidget* p = addPage("TabSheet5", {DetailTile});
-    Image3 = addImage(p, "Image3", QRect(24, 175, 663, 432), ownPicture("routing_label.png"));
+    Image3 = addPicture(p, "Image3", QRect(24, 175, 663, 432), ownPicture("routing_label.png"));
     addHeader(p, QStringLiteral("Этикетка маршрутизации."), clBlack);
     Label7 = addText(p, "Label7", QRect(16, 32, 689, 137), text("Label7"), clMaroon, prose());
     Label24 = addText(p, "Label24", QRect(0, 32, 705, 137), text("Label24"), clNavy, prose());
@@ -371,7 +379,7 @@ void Tteor2::buildParameterTable() {
     Label8 = addText(p, "Label8", QRect(8, 32, 689, 153), text("Label8"), clNavy, prose());
     PageControl2 = addSubPages(p, "PageControl2", QRect(16, 168, 641, 401));
     TabSheet18 = addSubPage(PageControl2, "TabSheet18");
-    Image4 = addImage(TabSheet18, "Image4", QRect(0, 0, 634, 393), refPicture("params_1.png"));
+    Image4 = addPicture(TabSheet18, "Image4", QRect(0, 0, 634, 393), refPicture("params_1.png"));
     fcLabel4 = lab::make<FcLabel>(TabSheet18, "fcLabel4", 470, 37, 73, 15);
     fcLabel4->setCaption(QStringLiteral("см. таблицу"));
     fcLabel4->setColor(clRed);
@@ -382,7 +390,7 @@ void Tteor2::buildParameterTable() {
     lab::setTag(fcLabel4, 4);
     connect(fcLabel4, &FcLabel::clicked, this, [this] { fcLabel2Click(fcLabel4); });
     TabSheet19 = addSubPage(PageControl2, "TabSheet19");
-    Image17 = addImage(TabSheet19, "Image17", QRect(0, 0, 633, 392), refPicture("params_2.png"));
+    Image17 = addPicture(TabSheet19, "Image17", QRect(0, 0, 633, 392), refPicture("params_2.png"));
     fcImageBtn7 = addArrow(p, "fcImageBtn7", QPoint(671, 320), true);
     fcImageBtn6 = addArrow(p, "fcImageBtn6", QPoint(671, 384), false);
     connect(fcImageBtn7, &QAbstractButton::clicked, this, &Tteor2::fcImageBtn7Click);
@@ -392,7 +400,7 @@ void Tteor2::buildParameterTable() {
 void Tteor2::buildIam() {
     QWidget* p = addPage("TabSheet7", {DetailTile});
     Label3 = addText(p, "Label3", QRect(8, 24, 689, 129), text("Label3"), clMaroon, prose());
-    Image7 = addImage(p, "Image7", QRect(80, 176, 557, 344), refPicture("iam_table.png"));
+    Image7 = addPicture(p, "Image7", QRect(80, 176, 557, 344), refPicture("iam_table.png"));
     Label20 = addText(p, "Label20", QRect(320, 184, 80, 16), QStringLiteral("0000 0001"), clRed, sans(13, true));
     Label20->setWordWrap(false);
     Label20->hide();
@@ -423,7 +431,7 @@ void Tteor2::buildParameterPages() {
 
 void Tteor2::buildAcmToRlc() {
     QWidget* p13 = addPage("TabSheet13", {DetailTile});
-    Image13 = addImage(p13, "Image13", QRect(40, 96, 575, 473), ownPicture("acm_table.png"));
+    Image13 = addPicture(p13, "Image13", QRect(40, 96, 575, 473), ownPicture("acm_table.png"));
     Label15 = addText(p13, "Label15", QRect(88, 0, 537, 105), text("Label15"), clMaroon, prose());
     Label48 = addRowLabel(p13, "Label48", QRect(56, 192, 321, 24), 30);
     Label48->setAccessibleName(QStringLiteral("Backward call indicators"));
@@ -434,11 +442,11 @@ void Tteor2::buildAcmToRlc() {
     Label49->setWordWrap(false);
 
     QWidget* p14 = addPage("TabSheet14", {DetailTile});
-    Image14 = addImage(p14, "Image14", QRect(80, 120, 562, 465), ownPicture("anm_table.png"));
+    Image14 = addPicture(p14, "Image14", QRect(80, 120, 562, 465), ownPicture("anm_table.png"));
     Label29 = addText(p14, "Label29", QRect(56, 0, 601, 137), text("Label29"), clMaroon, prose());
 
     QWidget* p15 = addPage("TabSheet15", {DetailTile});
-    Image15 = addImage(p15, "Image15", QRect(72, 136, 564, 449), ownPicture("rel_table.png"));
+    Image15 = addPicture(p15, "Image15", QRect(72, 136, 564, 449), ownPicture("rel_table.png"));
     Label30 = addText(p15, "Label30", QRect(48, 16, 641, 113), text("Label30"), clMaroon, prose());
     Label50 = addRowLabel(p15, "Label50", QRect(80, 232, 321, 24), 31);
     Label50->setAccessibleName(QStringLiteral("Cause indicators"));
@@ -450,14 +458,14 @@ void Tteor2::buildAcmToRlc() {
 
     QWidget* p16 = addPage("TabSheet16", {DetailTile});
     Label31 = addText(p16, "Label31", QRect(64, 56, 569, 121), text("Label31"), clMaroon, prose());
-    Image16 = addImage(p16, "Image16", QRect(72, 216, 552, 190), ownPicture("rlc_table.png"));
+    Image16 = addPicture(p16, "Image16", QRect(72, 216, 552, 190), ownPicture("rlc_table.png"));
 }
 
 void Tteor2::buildIndicatorPages() {
     const Background faded{FieldTile, -20, 0};
 
     QWidget* p30 = addPage("TabSheet30", faded);
-    Image28 = addImage(p30, "Image28", QRect(104, 8, 511, 114), ownPicture("bci.png"));
+    Image28 = addPicture(p30, "Image28", QRect(104, 8, 511, 114), ownPicture("bci.png"));
     Label46 = addText(p30, "Label46", QRect(40, 168, 649, 369), text("Label46"), clBlack, prose());
     Label47 = addText(p30, "Label47", QRect(40, 168, 637, 400), text("Label47"), clBlack, prose());
     Label47->hide();
@@ -469,7 +477,7 @@ void Tteor2::buildIndicatorPages() {
     connect(fcShapeBtn15, &QAbstractButton::clicked, this, &Tteor2::fcShapeBtn15Click);
 
     QWidget* p31 = addPage("TabSheet31", faded);
-    Image29 = addImage(p31, "Image29", QRect(104, 8, 491, 131), ownPicture("cause.png"));
+    Image29 = addPicture(p31, "Image29", QRect(104, 8, 491, 131), ownPicture("cause.png"));
     Label51 = addText(p31, "Label51", QRect(32, 168, 649, 329), text("Label51"), clBlack, prose());
     Label52 = addText(p31, "Label52", QRect(32, 184, 649, 393), text("Label52"), clBlack, prose());
     Label52->hide();

@@ -178,6 +178,7 @@ private:
     void buildExampleColumn();
 
     // Shared by the pages.
+    static PictureBox* addPicture(QWidget* parent, const char* name, const QRect& r, const QString& resource);
     FcImageBtn* addArrow(QWidget* parent, const char* name, QPoint at, bool up);
     FcShapeBtn* addBackArrow(QWidget* parent, const char* name, QPoint at);
     FcLabel* addRowLabel(QWidget* parent, const char* name, const QRect& r, int tag);
