@@ -469,6 +469,7 @@ void Tteor2::buildIndicatorPages() {
     Label46 = addText(p30, "Label46", QRect(40, 168, 649, 369), text("Label46"), clBlack, prose());
     Label47 = addText(p30, "Label47", QRect(40, 168, 637, 400), text("Label47"), clBlack, prose());
     Label47->hide();
+    keepClearOfArrows({Label46, Label47}, 647);
     fcImageBtn18 = addArrow(p30, "fcImageBtn18", QPoint(647, 296), true);
     fcImageBtn19 = addArrow(p30, "fcImageBtn19", QPoint(647, 368), false);
     connect(fcImageBtn18, &QAbstractButton::clicked, this, &Tteor2::fcImageBtn18Click);
@@ -481,12 +482,19 @@ void Tteor2::buildIndicatorPages() {
     Label51 = addText(p31, "Label51", QRect(32, 168, 649, 329), text("Label51"), clBlack, prose());
     Label52 = addText(p31, "Label52", QRect(32, 184, 649, 393), text("Label52"), clBlack, prose());
     Label52->hide();
+    keepClearOfArrows({Label51, Label52}, 647);
     fcImageBtn20 = addArrow(p31, "fcImageBtn20", QPoint(647, 296), true);
     fcImageBtn21 = addArrow(p31, "fcImageBtn21", QPoint(647, 368), false);
     connect(fcImageBtn20, &QAbstractButton::clicked, this, &Tteor2::fcImageBtn20Click);
     connect(fcImageBtn21, &QAbstractButton::clicked, this, &Tteor2::fcImageBtn21Click);
     fcShapeBtn16 = addBackArrow(p31, "fcShapeBtn16", QPoint(616, 544));
     connect(fcShapeBtn16, &QAbstractButton::clicked, this, &Tteor2::fcShapeBtn16Click);
+}
+
+// The two-part texts reach across the place of their arrows: their lines end
+// before the arrows so that no word lies under them.
+void Tteor2::keepClearOfArrows(std::initializer_list<QLabel*> texts, int arrowsLeft) {
+    for (QLabel* l : texts) l->setContentsMargins(0, 0, std::max(0, l->geometry().right() + 1 - arrowsLeft + 4), 0);
 }
 
 // ---- handlers ----------------------------------------------------------------

@@ -187,6 +187,7 @@ private:
     QStackedWidget* addSubPages(QWidget* parent, const char* name, const QRect& r);
     QWidget* addSubPage(QStackedWidget* pages, const char* name);
     static void stepSubPage(QStackedWidget* pages, int by);
+    static void keepClearOfArrows(std::initializer_list<QLabel*> texts, int arrowsLeft);
     static void showOneOf(QWidget* shown, std::initializer_list<QWidget*> hidden);
     void openMessagePage(int n);
 
