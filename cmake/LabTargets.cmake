@@ -34,7 +34,7 @@ foreach(f ${common_srcs})
 endforeach()
 list(REMOVE_DUPLICATES common_incs)
 target_include_directories(lab_common PUBLIC ${common_incs})
-target_link_libraries(lab_common PUBLIC Qt6::Widgets Qt6::Svg)
+target_link_libraries(lab_common PUBLIC Qt6::Widgets)
 target_compile_options(lab_common PRIVATE -Wall -Wextra)
 
 # lab_add_program(<name>)

@@ -78,6 +78,8 @@ void FcLabel::setClickable(bool on) {
     setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
+void FcLabel::setFill(const QColor& c) { m_fill = c; update(); }
+
 void FcLabel::adjustToText() {
     QFontMetrics fm(font());
     QRect r = fm.boundingRect(QRect(0, 0, 10000, 10000), int(m_align), m_text);
@@ -86,12 +88,13 @@ void FcLabel::adjustToText() {
 
 void FcLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    if (m_fill.isValid()) p.fillRect(rect(), m_fill);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(font());
     const int flags = int(m_align) | (m_wrap ? Qt::TextWordWrap : 0);
     QRect area = rect();
     if (m_angle == 90) {
-        // Draw into a lying box, turned so that the text reads upwards.
+        // Turned a quarter anticlockwise: the label's height is the line length.
         p.translate(0, height());
         p.rotate(-90);
         area = QRect(0, 0, height(), width());

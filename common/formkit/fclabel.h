@@ -23,10 +23,13 @@ public:
     void setAlignment(Qt::Alignment a);
     // A label with a click handler shows the hand cursor.
     void setClickable(bool on);
-    // Turns the caption counter-clockwise by 90 degrees (reading upwards),
-    // for captions that run beside a tall picture; 0 draws it level.
+    // Text turned by 90 degrees reads from bottom to top, for captions
+    // standing beside a tall part of a diagram; 0 is upright.
     void setAngle(int degrees);
     int angle() const { return m_angle; }
+    // A label over a picture can be given a ground of its own; an invalid
+    // colour (the default) leaves it transparent.
+    void setFill(const QColor& c);
     // Sizes the label to its caption (the original's AutoSize).
     void adjustToText();
 
@@ -49,8 +52,9 @@ private:
     int m_depth = 0;
     bool m_wrap = false;
     bool m_clickable = false;
-    int m_angle = 0;
     Qt::Alignment m_align = Qt::AlignLeft | Qt::AlignTop;
+    int m_angle = 0;
+    QColor m_fill;
 };
 
 namespace lab {

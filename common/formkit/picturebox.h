@@ -11,8 +11,11 @@ class PictureBox : public QWidget {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
-    void setPicture(const QImage& img) { m_img = img; update(); }
-    const QImage& picture() const { return m_img; }
+    void setPicture(const QImage& img) { m_img = img; m_file.clear(); update(); }
+    // A picture from the resources, drawn at `size`; read when it is first
+    // shown (or asked for), so that pages nobody opens cost nothing.
+    void setPictureFile(const QString& resource, QSize size);
+    const QImage& picture() const;
     void setClickable(bool on);
 
 signals:
@@ -23,7 +26,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
-    QImage m_img;
+    mutable QImage m_img;
+    mutable QString m_file;
+    QSize m_fileSize;
     bool m_clickable = false;
 };
 

@@ -1,4 +1,5 @@
 #include "part1window.h"
+#include "testpictures.h"
 #include "build.h"
 #include "colors.h"
 #include "fcbuttongroup.h"
@@ -40,7 +41,7 @@ LabPanel* questionPanel(QWidget* page, const char* name, const QRect& r, LabPane
     } else {
         auto* tile = new FcImager(p);
         tile->setObjectName(QString::fromLatin1(name) + QStringLiteral("Texture"));
-        tile->setPicture(lab::loadPicture(QStringLiteral(":/testframe/pictures/part1/tile.png")));
+        tile->setPicture(lab::loadPicture(lab::testpic::tile()));
         const int f = p->frameWidthPx();
         tile->setGeometry(p->rect().adjusted(f, f, -f, -f));
         tile->lower();

@@ -33,7 +33,9 @@ QImage picture(const QString& path, QSize size) {
     return img;
 }
 
-QString contentText(const QString& path) { return resourceText(QStringLiteral(":/theory/texts/") + path); }
+QString contentText(const QString& path) {
+    return resourceText(path.startsWith(QLatin1String(":/")) ? path : QStringLiteral(":/theory/texts/") + path);
+}
 
 } // namespace lab
 

@@ -20,8 +20,8 @@ namespace lab {
 // name ":/<folder>/pictures/..."), drawn at `size` when one is given (SVG
 // drawings rendered, other pictures scaled to it).
 QImage picture(const QString& path, QSize size = QSize());
-// A long text of the theory windows compiled into the program
-// (":/theory/texts/..."), UTF-8.
+// A long text compiled into the program (":/theory/texts/..." or a full
+// resource name), UTF-8.
 QString contentText(const QString& path);
 } // namespace lab
 
