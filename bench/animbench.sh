@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds and runs the animation benchmark: bench/animbench.sh [pcr|base]
+# Builds and runs the animation benchmark: bench/animbench.sh [pcr|base|msu|lssu|fisu|fas ...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

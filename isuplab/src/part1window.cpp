@@ -363,7 +363,7 @@ void Tpart1::buildQuestion6() {
             connect(b, &FcShapeBtn::clicked, this, &Tpart1::fcButtonGroup1fcShapeBtn1Click);
     }
     Label16 = lab::label(Panel6, "Label16", {46, 280, 0, 0},
-                         "8        16  8xN,N>2    8         2         6        1         7         1         7         8",
+                         "8        16  8xN, N≥2    8         2         6        1         7         1         7         8",
                          sans(19, true), clBlack, true);
 }
 
@@ -469,7 +469,7 @@ void Tpart1::buildQuestion9() {
         connect(b, &FcShapeBtn::clicked, this, [this, b] { fcButtonGroup2fcShapeBtn1Click(b); });
     }
     Label30 = lab::label(Panel9, "Label30", {45, 280, 0, 0},
-                         "8          16    8xN,N>2     8           2           6           1           7"
+                         "8          16    8xN, N≥2     8           2           6           1           7"
                          "          1           7           8 ",
                          times(19, true), clBlack, true);
     Label32 = lab::label(Panel9, "Label32", {48, 320, 649, 32},

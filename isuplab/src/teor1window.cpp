@@ -146,7 +146,7 @@ void Tteor1::buildPage3() {
         connect(b, &FcShapeBtn::left, this, [this, b] { fcButtonGroup2fcShapeBtn1MouseLeave(b); });
     }
     QLabel* widths = addText(p, "Label4", QRect(16, 416, 665, 20),
-                             QStringLiteral("     8         16    8xN,N>2     8          2          6          1          7           1          7         8"),
+                             QStringLiteral("     8         16    8xN, N≥2     8          2          6          1          7           1          7         8"),
                              clBlack, sans(16, true));
     widths->setWordWrap(false);
     // The widths are spaced to stand under their fields; our face is a little

@@ -1,5 +1,7 @@
 #include "panefasir.h"
 
+#include "canvas/alignment.h"
+#include "canvas/signalpaths.h"
 #include "mtpfonts.h"
 
 PaneFasir::PaneFasir(QWidget* menu)
@@ -48,6 +50,8 @@ PaneFasir::PaneFasir(QWidget* menu)
         {BBFas,      {3004, 4294}},
     });
     finishBuild();
+    connectSignalPaths(Chart2, BBMSU, BBLSSU, BBFISU);
+    connectAlignment(Chart1, BBFas);
 }
 
 void PaneFasir::ScrollBoxFasirResize() { switchLayout(Memo12, 500); }

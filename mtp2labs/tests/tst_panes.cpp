@@ -422,7 +422,7 @@ void TestPanes::statusIndicationsLineByLine() {
     while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     const QStringList expected = {
         "В этих битах могут быть переданы индикации:",
-        "000 - отключено - СИО (SIO)",
+        "000 - нет фазирования - СИО (SIO)",
         "001 - нормальное фазирование - СИН (SIN)",
         "010 - аварийное фазирование - СИА (SIE)",
         "011 - не работает - СИНР (SIOS)",

@@ -16,7 +16,7 @@ struct Expected {
     // Work 1
     const char* const work1[54] = {
         "typed|12|13", // 1.0
-        "typed|9|8", // 1.1
+        "typed|8|7", // 1.1
         "typed|9 8|8 9", // 1.2
         "typed|7|6", // 1.3
         "typed|69|70", // 1.4
@@ -118,7 +118,7 @@ struct Expected {
         "typed|4", // 2.43
         "typed|1", // 2.44
         "typed|5", // 2.45
-        "typed|1", // 2.46
+        "typed|5", // 2.46
         "typed|8.2|8,2", // 2.47
         "typed|0.5|0,5", // 2.48
         "typed|МОВС", // 2.49
@@ -135,7 +135,7 @@ struct Expected {
         "typed|56", // 3.3
         "typed|1", // 3.4
         "typed|0|000000", // 3.5
-        "typed|3|4", // 3.6
+        "typed|4", // 3.6
         "typed|УСЗ", // 3.7
         "typed|УСЗ", // 3.8
         "typed|127 1|1 127", // 3.9
@@ -148,12 +148,12 @@ struct Expected {
         "choice 4|3,4", // 3.16
         "typed|УИ", // 3.17
         "typed|3", // 3.18
-        "typed|2|1", // 3.19
+        "typed|2", // 3.19
         "typed|7", // 3.20
         "typed|ПОЛОЖИТЕЛЬНОЕ", // 3.21
         "typed|00000000|000000", // 3.22
         "typed|2 3|3 2", // 3.23
-        "typed|8|6", // 3.24
+        "typed|6", // 3.24
         "typed|УСЗ", // 3.25
         "typed|ДА", // 3.26
         "typed|1 2|2 1", // 3.27
@@ -192,9 +192,9 @@ struct Expected {
         "typed|25 26|26 25", // 4.3
         "typed|СЕСЗ ЗНСЕ|LSSU MSU", // 4.4
         "typed|0|000000", // 4.5
-        "typed|3|4", // 4.6
+        "typed|4", // 4.6
         "typed|ДА", // 4.7
-        "typed|2|ДВА", // 4.8
+        "typed|1|ОДИН", // 4.8
         "typed|УСЗ", // 4.9
         "typed|УИ", // 4.10
         "choice 5|3,4", // 4.11
@@ -204,7 +204,7 @@ struct Expected {
         "choice 4|4", // 4.15
         "typed|000000", // 4.16
         "typed|2 3|3 2", // 4.17
-        "typed|6|8", // 4.18
+        "typed|6", // 4.18
         "typed|1 2|2 1", // 4.19
         "typed|УСЗ", // 4.20
         "typed|0 127|127 0", // 4.21
@@ -327,6 +327,60 @@ private slots:
         for (int i = 0; i < 54; ++i)
             QVERIFY2(describe(bank[i]) == QString::fromUtf8(expectedOf(work)[i]),
                      qPrintable(where(work, i) + QStringLiteral(": ") + describe(bank[i])));
+    }
+
+    // The length questions, checked against a field model of the signal units
+    // rather than against remembered figures: flag 1, BSN/BIB 1, FSN/FIB 1,
+    // LI 1, then SIO and SIF (MSU) or SF (LSSU), check bits 2, and the closing
+    // flag, which the next unit may share. A question that names no flag count
+    // (or names both readings) accepts the length with one flag and with both;
+    // one that names both flags accepts only that reading.
+    void lengthsFollowTheFieldModel_data() {
+        QTest::addColumn<int>("work");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QList<int>>("units"); // octets between the flags, one per unit shape asked
+        QTest::addColumn<bool>("bothFlagsOnly");
+        const auto msu = [](int sif) { return 3 + 1 + sif + 2; };
+        const auto lssu = [](int sf) { return 3 + sf + 2; };
+        const int fisu = 3 + 2;
+        // The shortest message: routing label (4) and heading (1), as the theory says.
+        QTest::newRow("1.0 shortest MSU") << 1 << 0 << QList<int>{msu(5)} << false;
+        QTest::newRow("1.1 shortest LSSU") << 1 << 1 << QList<int>{lssu(1)} << false;
+        QTest::newRow("1.2 both LSSU lengths") << 1 << 2 << QList<int>{lssu(2), lssu(1)} << true;
+        QTest::newRow("1.3 FISU") << 1 << 3 << QList<int>{fisu} << false;
+        QTest::newRow("1.4 longest MSU") << 1 << 4 << QList<int>{msu(62)} << false;
+        QTest::newRow("1.5 longest LSSU") << 1 << 5 << QList<int>{lssu(2)} << false;
+        QTest::newRow("1.18 SIF 21") << 1 << 18 << QList<int>{msu(21)} << false;
+        QTest::newRow("1.19 SIF 32") << 1 << 19 << QList<int>{msu(32)} << false;
+        QTest::newRow("1.20 SIF 48") << 1 << 20 << QList<int>{msu(48)} << false;
+        QTest::newRow("2.5 longest LSSU") << 2 << 5 << QList<int>{lssu(2)} << false;
+    }
+    void lengthsFollowTheFieldModel() {
+        QFETCH(int, work);
+        QFETCH(int, index);
+        QFETCH(QList<int>, units);
+        QFETCH(bool, bothFlagsOnly);
+        const vopr& q = bankOf(work)[index];
+        const QString text = QString(q.vopros).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        QStringList right;
+        if (bothFlagsOnly) {
+            QVERIFY2(text.contains(QStringLiteral("обоих флагов")), qPrintable(text));
+            QStringList asc, desc;
+            for (int u : units) asc << QString::number(u + 2);
+            for (auto it = units.crbegin(); it != units.crend(); ++it) desc << QString::number(*it + 2);
+            right << asc.join(' ') << desc.join(' ');
+        } else {
+            // Nothing in the wording may pin the count to both flags.
+            QVERIFY2(!text.contains(QStringLiteral("с учетом обоих флагов")), qPrintable(text));
+            for (int u : units) right << QString::number(u + 1) << QString::number(u + 2);
+        }
+        QStringList accepted;
+        for (const QString& a : q.otvet)
+            if (!a.isEmpty()) accepted << a;
+        std::sort(right.begin(), right.end());
+        right.removeDuplicates();
+        std::sort(accepted.begin(), accepted.end());
+        QCOMPARE(accepted, right);
     }
 
     void kindsPerWork_data() {
