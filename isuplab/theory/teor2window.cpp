@@ -19,6 +19,7 @@
 #include <QStackedWidget>
 
 using namespace lab::col;
+using teor2::tilePicture;
 using teor2::framePicture;
 using teor2::ownPicture;
 using teor2::refPicture;
