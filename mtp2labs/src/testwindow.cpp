@@ -424,7 +424,7 @@ void TFormTest2::FormResize() {
     setPixelFont(CheckListBox1, l.listPt);
     // Rows are 15 pixels high at the small print and as high as their text
     // needs at the large one.
-    const int rowHeight = qMax(15, QFontMetrics(CheckListBox1->font()).height() + 2);
+    const int rowHeight = qMax(15, QFontMetrics(CheckListBox1->font()).height() + 1);
     for (int i = 0; i < CheckListBox1->count(); ++i) CheckListBox1->item(i)->setSizeHint({0, rowHeight});
     Dalee->move(Dalee->x(), l.daleeTop);
     Dalee1->move(Dalee1->x(), l.daleeTop);
