@@ -19,6 +19,10 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <QScrollArea>
+
+#include "canvas/animationplayer.h"
+#include "panes/panes.h"
 
 namespace {
 // A work whose bank holds a question of the first kind, that question, and
@@ -94,6 +98,12 @@ private slots:
     void clickMustStartAndEndOnTheSameControl();
     void minimiseAndRestoreKeepsTheRun_data();
     void minimiseAndRestoreKeepsTheRun();
+    void checkListStartsClearAndRowsFitTheirText_data();
+    void checkListStartsClearAndRowsFitTheirText();
+    void clockAndCountersReadableOverAScene();
+    void animationButtonPressedWhileItPlaysOneRunWaits_data();
+    void animationButtonPressedWhileItPlaysOneRunWaits();
+    void pressedTheoryButtonShowsItsWholeCaption();
 };
 
 void TestWindow::doubleClickOnNextAnswersOnce_data() {
@@ -240,6 +250,129 @@ void TestWindow::minimiseAndRestoreKeepsTheRun() {
     QCOMPARE(t->AskCount, 1);
     QCOMPARE(t->VernoCount + t->NevernoCount, 0);
     QCOMPARE(t->NomVopr, 0);
+}
+
+void TestWindow::checkListStartsClearAndRowsFitTheirText_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("narrow") << 544;
+    QTest::newRow("wide") << 700;
+}
+
+// The row the student was on in one multiple-choice question is not
+// highlighted in the next; and each row is as high as its text.
+void TestWindow::checkListStartsClearAndRowsFitTheirText() {
+    QFETCH(int, width);
+    const Pick p = pick(QuestionKind::MultipleChoice, QuestionKind::MultipleChoice);
+    TFormTest2* t = startAt(p);
+    t->resize(width - 8, t->height());
+    QCoreApplication::processEvents();
+    QListWidget* list = t->CheckListBox1;
+    list->setFocus();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    QCOMPARE(list->currentRow(), 1);
+    tu::click(t->Dalee1);
+    QCOMPARE(t->AskCount, 2);
+    QVERIFY(list->isVisible());
+    QCOMPARE(list->currentRow(), -1);
+    QVERIFY(list->selectedItems().isEmpty());
+    const QFontMetrics fm(list->font());
+    for (int i = 0; i < list->count(); ++i) {
+        const QRect row = list->visualItemRect(list->item(i));
+        QVERIFY2(row.height() >= fm.height(), qPrintable(QString::number(row.height())));
+        QVERIFY2(list->viewport()->rect().contains(row), qPrintable(QString::number(i)));
+    }
+}
+
+// While a scene plays in the narrow layout, the clock and both counters
+// stay on top of it and read light on dark.
+void TestWindow::clockAndCountersReadableOverAScene() {
+    const Pick p = pick(QuestionKind::WithScene, QuestionKind::WithScene);
+    TFormTest2* t = startAt(p);
+    QVERIFY(t->formWidth() < 600);
+    QVERIFY(t->ChartAnima->isVisible());
+    for (int i = 0; i < 65; ++i) t->Timer1Timer();
+    const QImage shot = t->grab().toImage();
+    for (QLabel* l : {t->LabelMin, t->LabelTime, t->LabelVerno, t->LabelNeverno, t->Label1, t->Label2}) {
+        // Its text: pixels of the label's own colour, around its place.
+        const QColor ink = l->palette().color(QPalette::WindowText);
+        const QRect box(l->pos(), QSize(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->fontMetrics().height()));
+        int inked = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (qAbs(c.red() - ink.red()) < 40 && qAbs(c.green() - ink.green()) < 40 && qAbs(c.blue() - ink.blue()) < 40)
+                    ++inked;
+            }
+        QVERIFY2(inked > 5, qPrintable(l->objectName()));
+    }
+    // Clicks on the scene still reach it through the clock's corner.
+    t->EditOtvet->setText(QStringLiteral("X"));
+    QTest::mouseClick(t->windowHandle(), Qt::LeftButton, {}, t->LabelTime->pos() + QPoint(2, 2), 1000);
+    QCOMPARE(t->EditOtvet->text(), QString());
+}
+
+void TestWindow::animationButtonPressedWhileItPlaysOneRunWaits_data() {
+    QTest::addColumn<int>("pane");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("chart");
+    QTest::newRow("Метод ПЦП") << 3 << "BBPCP" << "ChartPCP";
+    QTest::newRow("Базовый метод") << 4 << "BBBase" << "ChartBase";
+    QTest::newRow("MSU") << 2 << "BBMSU" << "Chart2";
+    QTest::newRow("LSSU") << 2 << "BBLSSU" << "Chart2";
+    QTest::newRow("FISU") << 2 << "BBFISU" << "Chart2";
+    QTest::newRow("Фазирование") << 2 << "BBFas" << "Chart1";
+}
+
+// Three clicks on an animation button: the first plays, the button stays
+// pressed while it plays, one more run waits and the third click is dropped.
+void TestWindow::animationButtonPressedWhileItPlaysOneRunWaits() {
+    QFETCH(int, pane);
+    QFETCH(QString, button);
+    QFETCH(QString, chart);
+    QWidget menu;
+    menu.resize(800, 600);
+    QScrollArea* (*make[])(QWidget*) = {createScrollBoxSU, createScrollBoxFasir, createScrollBoxPCP, createScrollBoxBase};
+    QScrollArea* area = make[pane - 1](&menu);
+    area->show();
+    menu.show();
+    auto* b = area->findChild<QPushButton*>(button);
+    auto* c = area->findChild<ChartSurface*>(chart);
+    QVERIFY(b && c);
+    qint64 now = 0;
+    c->player()->setClock([&now] { return now; });
+    for (int i = 0; i < 3; ++i) QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(), 1000);
+    QVERIFY(c->player()->isPlaying());
+    QVERIFY(b->isDown());
+    now += 1000000000;  // the first run ends, the waiting one starts
+    c->player()->tick();
+    QVERIFY(c->player()->isPlaying());
+    QVERIFY(b->isDown());
+    now += 1000000000;  // and no third one
+    c->player()->tick();
+    QVERIFY(!c->player()->isPlaying());
+    QVERIFY(!b->isDown());
+}
+
+// "Теория" stays pressed for good; its caption shows whole: the ink of its
+// text is as tall as the caption's letters in its font.
+void TestWindow::pressedTheoryButtonShowsItsWholeCaption() {
+    tu::registerStudent(1);
+    QToolButton* b = FormMenu->ToolButton1;
+    QVERIFY(b->isChecked());
+    const QImage img = b->grab().toImage();
+    // The caption lies under the picture: dark pixels below the icon.
+    const int iconBottom = 3 + b->iconSize().height();
+    int top = -1, bottom = -1;
+    for (int y = iconBottom + 2; y < img.height() - 2; ++y)
+        for (int x = 3; x < img.width() - 3; ++x)
+            if (qGray(img.pixel(x, y)) < 80) {
+                if (top < 0) top = y;
+                bottom = y;
+            }
+    QVERIFY(top >= 0);
+    const int letters = QFontMetrics(b->font()).tightBoundingRect(b->text().trimmed()).height();
+    QVERIFY2(bottom - top + 1 >= letters - 1,
+             qPrintable(QStringLiteral("ink %1..%2, letters %3, button %4").arg(top).arg(bottom).arg(letters).arg(img.height())));
 }
 
 QTEST_MAIN(TestWindow)
