@@ -1,4 +1,5 @@
 #include "labapplication.h"
+#include "clickguard.h"
 #include "errors.h"
 #include "labfonts.h"
 
@@ -8,6 +9,7 @@ LabApplication::LabApplication(int& argc, char** argv) : QApplication(argc, argv
     setApplicationName(QStringLiteral("isuplab"));
     lab::registerLabFonts();
     setFont(lab::defaultFont());
+    ClickGuard::install();
 }
 
 bool LabApplication::notify(QObject* receiver, QEvent* event) {

@@ -53,8 +53,8 @@ const Phase kPhases[] = {
      {{kBlack, 50, 220, "Нормальная работа"}}, 0},
 };
 
-void playOn(ChartSurface* chart, void (*script)(Timeline&)) {
-    chart->player()->whenIdle([chart, script] { chart->player()->play(Timeline::record(script)); });
+void playOn(ChartSurface* chart, void (*script)(Timeline&), QAbstractButton* by) {
+    chart->player()->runWhenIdle([chart, script] { chart->player()->play(Timeline::record(script)); }, by);
 }
 
 } // namespace
@@ -121,9 +121,9 @@ void Chart1Click(ChartSurface* Chart1) {
     Chart1->player()->whenIdle([Chart1] { Timeline::record(AlignmentFrame).playAll(*Chart1); });
 }
 
-void BBFasClick(ChartSurface* Chart1) { playOn(Chart1, AlignmentDiagram); }
+void BBFasClick(ChartSurface* Chart1, QAbstractButton* by) { playOn(Chart1, AlignmentDiagram, by); }
 
 void connectAlignment(ChartSurface* Chart1, QAbstractButton* BBFas) {
     QObject::connect(Chart1, &ChartSurface::clicked, Chart1, [Chart1] { Chart1Click(Chart1); });
-    QObject::connect(BBFas, &QAbstractButton::clicked, Chart1, [Chart1] { BBFasClick(Chart1); });
+    QObject::connect(BBFas, &QAbstractButton::clicked, Chart1, [Chart1, BBFas] { BBFasClick(Chart1, BBFas); });
 }

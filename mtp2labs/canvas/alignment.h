@@ -25,6 +25,6 @@ void AlignmentDiagram(Timeline& chart);
 // Click handlers of Chart1 (the empty frame) and of BBFas (the diagram).
 // While the diagram plays, further clicks wait for its end.
 void Chart1Click(ChartSurface* Chart1);
-void BBFasClick(ChartSurface* Chart1);
+void BBFasClick(ChartSurface* Chart1, QAbstractButton* by = nullptr);
 
 void connectAlignment(ChartSurface* Chart1, QAbstractButton* BBFas);

@@ -2,6 +2,7 @@
 
 #include "chartsurface.h"
 
+#include <QAbstractButton>
 #include <QPointer>
 
 AnimationPlayer::AnimationPlayer(ChartSurface* surface) : QObject(surface), m_surface(surface) {
@@ -23,13 +24,39 @@ void AnimationPlayer::stop() {
     m_timer.stop();
     m_playing = false;
     m_waiting.clear();
+    releaseButton();
 }
 
 void AnimationPlayer::whenIdle(std::function<void()> action) {
     if (m_playing)
-        m_waiting.push_back(std::move(action));
+        m_waiting.push_back({std::move(action), false, nullptr});
     else
         action();
+}
+
+void AnimationPlayer::runWhenIdle(std::function<void()> run, QAbstractButton* by) {
+    if (!m_playing) {
+        startRun(run, by);
+        return;
+    }
+    bool runWaits = false;
+    for (const Waiting& w : m_waiting) runWaits = runWaits || w.run;
+    if (!runWaits) m_waiting.push_back({std::move(run), true, by});
+    // The click that got here let the running button up; it stays pressed.
+    if (m_runBy) m_runBy->setDown(true);
+}
+
+void AnimationPlayer::startRun(const std::function<void()>& run, QAbstractButton* by) {
+    run();
+    if (m_playing && by) {
+        m_runBy = by;
+        by->setDown(true);
+    }
+}
+
+void AnimationPlayer::releaseButton() {
+    if (m_runBy) m_runBy->setDown(false);
+    m_runBy = nullptr;
 }
 
 void AnimationPlayer::tick() {
@@ -45,6 +72,7 @@ void AnimationPlayer::tick() {
         return;
     }
     m_playing = false;
+    releaseButton();
     QPointer<AnimationPlayer> alive(this);
     emit finished();
     if (alive) runWaiting();
@@ -52,8 +80,9 @@ void AnimationPlayer::tick() {
 
 void AnimationPlayer::runWaiting() {
     while (!m_playing && !m_waiting.empty()) {
-        auto action = std::move(m_waiting.front());
+        Waiting next = std::move(m_waiting.front());
         m_waiting.pop_front();
-        action();
+        if (next.run) startRun(next.action, next.by);
+        else next.action();
     }
 }

@@ -1,8 +1,11 @@
 #pragma once
 #include "timeline.h"
 
+#include <QAbstractButton>
+
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <deque>
 #include <functional>
@@ -36,6 +39,13 @@ public:
     bool isPlaying() const { return m_playing; }
     // Runs the action now if no script runs, else when the running one ends.
     void whenIdle(std::function<void()> action);
+    // A run asked for by a button: it waits as whenIdle does, but only one
+    // run waits at a time (clicks on while one waits are dropped, so a
+    // student's impatient clicks do not line up minutes of replays), and the
+    // button that asked for it shows pressed while its run plays.
+    void runWhenIdle(std::function<void()> run, QAbstractButton* by);
+    // The button whose run plays now, if any.
+    QAbstractButton* runningButton() const { return m_runBy; }
 
     // For tests: a clock they move themselves.
     void setClock(Clock clock) { m_clock = std::move(clock); }
@@ -48,6 +58,8 @@ signals:
 private:
     qint64 now() const { return m_clock ? m_clock() : m_elapsed.elapsed(); }
     void runWaiting();
+    void startRun(const std::function<void()>& run, QAbstractButton* by);
+    void releaseButton();
 
     ChartSurface* m_surface;
     Timeline m_timeline;
@@ -57,5 +69,11 @@ private:
     QTimer m_timer;
     QElapsedTimer m_elapsed;
     Clock m_clock;
-    std::deque<std::function<void()>> m_waiting;
+    struct Waiting {
+        std::function<void()> action;
+        bool run = false;
+        QPointer<QAbstractButton> by;
+    };
+    std::deque<Waiting> m_waiting;
+    QPointer<QAbstractButton> m_runBy;
 };

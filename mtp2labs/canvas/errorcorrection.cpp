@@ -98,24 +98,24 @@ void ChartPCPClick(ChartSurface* ChartPCP) {
     ChartPCP->player()->whenIdle([ChartPCP] { drawFrame(ChartPCP); });
 }
 
-void BBPCPClick(ChartSurface* ChartPCP) {
-    ChartPCP->player()->whenIdle([ChartPCP] { playOn(ChartPCP, PcrAnimation); });
+void BBPCPClick(ChartSurface* ChartPCP, QAbstractButton* by) {
+    ChartPCP->player()->runWhenIdle([ChartPCP] { playOn(ChartPCP, PcrAnimation); }, by);
 }
 
 void ChartBaseClick(ChartSurface* ChartBase) {
     ChartBase->player()->whenIdle([ChartBase] { drawFrame(ChartBase); });
 }
 
-void BBBaseClick(ChartSurface* ChartBase) {
-    ChartBase->player()->whenIdle([ChartBase] { playOn(ChartBase, BaseAnimation); });
+void BBBaseClick(ChartSurface* ChartBase, QAbstractButton* by) {
+    ChartBase->player()->runWhenIdle([ChartBase] { playOn(ChartBase, BaseAnimation); }, by);
 }
 
 void connectPcpAnimation(ChartSurface* ChartPCP, QAbstractButton* BBPCP) {
     QObject::connect(ChartPCP, &ChartSurface::clicked, ChartPCP, [ChartPCP] { ChartPCPClick(ChartPCP); });
-    QObject::connect(BBPCP, &QAbstractButton::clicked, ChartPCP, [ChartPCP] { BBPCPClick(ChartPCP); });
+    QObject::connect(BBPCP, &QAbstractButton::clicked, ChartPCP, [ChartPCP, BBPCP] { BBPCPClick(ChartPCP, BBPCP); });
 }
 
 void connectBaseAnimation(ChartSurface* ChartBase, QAbstractButton* BBBase) {
     QObject::connect(ChartBase, &ChartSurface::clicked, ChartBase, [ChartBase] { ChartBaseClick(ChartBase); });
-    QObject::connect(BBBase, &QAbstractButton::clicked, ChartBase, [ChartBase] { BBBaseClick(ChartBase); });
+    QObject::connect(BBBase, &QAbstractButton::clicked, ChartBase, [ChartBase, BBBase] { BBBaseClick(ChartBase, BBBase); });
 }

@@ -23,9 +23,9 @@ void BaseAnimation(Timeline& chart);
 // draws the empty scene; a button plays its animation. While an animation
 // plays, further clicks on the chart or the button wait for its end.
 void ChartPCPClick(ChartSurface* ChartPCP);
-void BBPCPClick(ChartSurface* ChartPCP);
+void BBPCPClick(ChartSurface* ChartPCP, QAbstractButton* by = nullptr);
 void ChartBaseClick(ChartSurface* ChartBase);
-void BBBaseClick(ChartSurface* ChartBase);
+void BBBaseClick(ChartSurface* ChartBase, QAbstractButton* by = nullptr);
 
 // Hooks a pane's chart and button to the handlers above.
 void connectPcpAnimation(ChartSurface* ChartPCP, QAbstractButton* BBPCP);

@@ -192,8 +192,8 @@ void receptionTakesHeader(Timeline& c, Box lastBitBox, bool penBlackAfter) {
 
 QStringList fieldsOf(const char* spaced) { return QString::fromLatin1(spaced).split(' '); }
 
-void playOn(ChartSurface* chart, void (*script)(Timeline&)) {
-    chart->player()->whenIdle([chart, script] { chart->player()->play(Timeline::record(script)); });
+void playOn(ChartSurface* chart, void (*script)(Timeline&), QAbstractButton* by) {
+    chart->player()->runWhenIdle([chart, script] { chart->player()->play(Timeline::record(script)); }, by);
 }
 
 } // namespace
@@ -356,14 +356,14 @@ void Chart2Click(ChartSurface* Chart2) {
     Chart2->player()->whenIdle([Chart2] { Timeline::record(Level2Diagram).playAll(*Chart2); });
 }
 
-void BBMSUClick(ChartSurface* Chart2) { playOn(Chart2, MsuPath); }
-void BBLSSUClick(ChartSurface* Chart2) { playOn(Chart2, LssuPath); }
-void BBFISUClick(ChartSurface* Chart2) { playOn(Chart2, FisuPath); }
+void BBMSUClick(ChartSurface* Chart2, QAbstractButton* by) { playOn(Chart2, MsuPath, by); }
+void BBLSSUClick(ChartSurface* Chart2, QAbstractButton* by) { playOn(Chart2, LssuPath, by); }
+void BBFISUClick(ChartSurface* Chart2, QAbstractButton* by) { playOn(Chart2, FisuPath, by); }
 
 void connectSignalPaths(ChartSurface* Chart2, QAbstractButton* BBMSU, QAbstractButton* BBLSSU,
                         QAbstractButton* BBFISU) {
     QObject::connect(Chart2, &ChartSurface::clicked, Chart2, [Chart2] { Chart2Click(Chart2); });
-    QObject::connect(BBMSU, &QAbstractButton::clicked, Chart2, [Chart2] { BBMSUClick(Chart2); });
-    QObject::connect(BBLSSU, &QAbstractButton::clicked, Chart2, [Chart2] { BBLSSUClick(Chart2); });
-    QObject::connect(BBFISU, &QAbstractButton::clicked, Chart2, [Chart2] { BBFISUClick(Chart2); });
+    QObject::connect(BBMSU, &QAbstractButton::clicked, Chart2, [Chart2, BBMSU] { BBMSUClick(Chart2, BBMSU); });
+    QObject::connect(BBLSSU, &QAbstractButton::clicked, Chart2, [Chart2, BBLSSU] { BBLSSUClick(Chart2, BBLSSU); });
+    QObject::connect(BBFISU, &QAbstractButton::clicked, Chart2, [Chart2, BBFISU] { BBFISUClick(Chart2, BBFISU); });
 }

@@ -59,9 +59,9 @@ void FisuPath(Timeline& chart);
 // clean diagram, which also removes what an animation left; a button plays
 // its path. While a path plays, further clicks wait for its end.
 void Chart2Click(ChartSurface* Chart2);
-void BBMSUClick(ChartSurface* Chart2);
-void BBLSSUClick(ChartSurface* Chart2);
-void BBFISUClick(ChartSurface* Chart2);
+void BBMSUClick(ChartSurface* Chart2, QAbstractButton* by = nullptr);
+void BBLSSUClick(ChartSurface* Chart2, QAbstractButton* by = nullptr);
+void BBFISUClick(ChartSurface* Chart2, QAbstractButton* by = nullptr);
 
 // Hooks the pane's chart and buttons to the handlers above.
 void connectSignalPaths(ChartSurface* Chart2, QAbstractButton* BBMSU, QAbstractButton* BBLSSU,

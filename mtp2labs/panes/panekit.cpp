@@ -14,6 +14,9 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <climits>
+
 int panePixels(int points) { return mtp::pointsToPixels(points); }
 
 namespace {
@@ -198,8 +201,8 @@ void TheoryPane::switchLayout(const QWidget* firstText, int threshold) {
         }
     }
     // Gaps follow their headings only once every control is in place.
+    makeRoomForTexts();
     for (const Anchored& a : m_anchored) {
-        if (auto* t = qobject_cast<PaneText*>(a.control)) t->relayout();
         if (a.fitsText) {
             // A one-line text sizes itself to its text, never narrower than
             // its anchors make it.
@@ -209,6 +212,48 @@ void TheoryPane::switchLayout(const QWidget* firstText, int threshold) {
         }
     }
     fitPageHeight();
+}
+
+// The layout tables give each block the height its text takes at the width
+// the pane switches at in the original's fonts. Ours wrap differently, and
+// just above the switch the large print needs more lines than the table
+// allows; so each block, top to bottom, takes the height its text needs at
+// the current width, and whatever lies below it moves down by as much.
+void TheoryPane::makeRoomForTexts() {
+    std::vector<PaneText*> texts;
+    for (const Anchored& a : m_anchored)
+        if (auto* t = qobject_cast<PaneText*>(a.control)) texts.push_back(t);
+    std::stable_sort(texts.begin(), texts.end(), [](const PaneText* a, const PaneText* b) { return a->y() < b->y(); });
+    for (PaneText* t : texts) {
+        t->relayout();
+        const QStringList own = t->gapNames();
+        auto ownHeading = [&own](const QWidget* w) { return own.contains(w->objectName()); };
+        // The first control below the block's top that shares columns with
+        // it; the text must end above it (above the drawing of a picture,
+        // whose blank margin may lie over the block).
+        int below = INT_MAX, belowInk = INT_MAX;
+        for (const Anchored& a : m_anchored) {
+            const QWidget* w = a.control;
+            if (w == t || ownHeading(w) || w->y() <= t->y()) continue;
+            if (w->x() >= t->x() + t->width() || w->x() + w->width() <= t->x()) continue;
+            int ink = w->y();
+            if (auto* p = qobject_cast<const PanePicture*>(w)) ink += p->pictureRect().top();
+            if (ink < belowInk) {
+                belowInk = ink;
+                below = w->y();
+            }
+        }
+        const int end = t->y() + t->textBottom();
+        const int shift = belowInk != INT_MAX && end > belowInk ? end - belowInk : 0;
+        if (shift > 0) {
+            for (const Anchored& a : m_anchored) {
+                QWidget* w = a.control;
+                if (w != t && !ownHeading(w) && w->y() >= below) w->move(w->x(), w->y() + shift);
+            }
+        }
+        const int height = qMax(t->height() + shift, end - t->y());
+        if (height != t->height()) t->resize(t->width(), height);
+    }
 }
 
 void TheoryPane::resizeEvent(QResizeEvent* e) {

@@ -80,6 +80,7 @@ private:
     void place(QWidget* w, const char* name, QRect r, Anchor anchor);
     void followWidth();
     void fitPageHeight();
+    void makeRoomForTexts();
 
     QColor m_colour;
     int m_designPageWidth;

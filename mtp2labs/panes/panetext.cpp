@@ -53,8 +53,12 @@ void PaneText::relayout() {
         if (!p.gapFor.isEmpty()) {
             // The heading lies over the gap; the text goes on below it.
             int next = y + m_lineHeight;
-            if (const QWidget* h = parentWidget()->findChild<QWidget*>(p.gapFor))
+            if (QWidget* h = parentWidget()->findChild<QWidget*>(p.gapFor)) {
+                // Where the text before it needs more lines than the gap
+                // was made for, the heading moves down below that text.
+                if (h->y() - this->y() < y + kGapPad) h->move(h->x(), this->y() + y + kGapPad);
                 next = qMax(next, h->geometry().bottom() + 1 - this->y() + kGapPad);
+            }
             y = next;
             p.layout.reset();
             continue;
@@ -72,6 +76,12 @@ void PaneText::relayout() {
     }
     m_laidOutWidth = width();
     update();
+}
+
+int PaneText::textBottom() const {
+    int bottom = 0;
+    for (const QRect& line : textLines()) bottom = qMax(bottom, line.bottom() + 1);
+    return bottom;
 }
 
 QList<QRect> PaneText::textLines() const {

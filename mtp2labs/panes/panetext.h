@@ -32,6 +32,8 @@ public:
     // width is the width of the ink, the height one line).
     QList<QRect> textLines() const;
     int lineHeight() const { return m_lineHeight; }
+    // Below the last line that carries text, in the block's coordinates.
+    int textBottom() const;
 
     static constexpr int kMargin = 2;  // blank edge left of and right of the text
     static constexpr int kGapPad = 2;  // blank line-space below an overlaid heading

@@ -19,7 +19,10 @@ QToolButton* toolButton(QToolBar* bar, const char* name, const QString& text, in
     b->setObjectName(QString::fromLatin1(name));
     b->setText(text);
     b->setIcon(QIcon(QStringLiteral(":/shell/pictures/tool%1.png").arg(picture)));
-    b->setIconSize({20, 20});
+    // The image list's 16-pixel pictures: with a caption of 13-pixel
+    // letters under them, 39 pixels leave room for the pressed button's
+    // shift, which would push a larger picture's caption out at the bottom.
+    b->setIconSize({16, 16});
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setAutoRaise(true);
     b->setFixedSize(103, 39);
@@ -50,7 +53,7 @@ TFormMenu::TFormMenu(QWidget* parent) : LabForm(parent) {
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setMovable(false);
     ToolBar1->setFloatable(false);
-    ToolBar1->setIconSize({20, 20});
+    ToolBar1->setIconSize({16, 16});
     ToolBar1->setGeometry(0, 0, 531, 48);
     lab::anchor(ToolBar1, lab::Left | lab::Top | lab::Right);
     ToolButton1 = toolButton(ToolBar1, "ToolButton1", QStringLiteral("     Теория       "), 0);

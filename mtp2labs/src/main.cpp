@@ -1,3 +1,4 @@
+#include "clickguard.h"
 #include "mtpfonts.h"
 #include "startup.h"
 
@@ -8,6 +9,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     lab::registerLabFonts();
+    ClickGuard::install();
     StartUp startUp;
     startUp.begin();
     return app.exec();

@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QHideEvent>
 #include <QTimer>
 
 namespace {
@@ -146,6 +147,18 @@ TFormTest2::TFormTest2(QWidget* parent) : LabForm(parent) {
 
     ChartAnima = surface(this, "ChartAnima", {12, 8, 513, 217}, QColor(0xEB, 0xEB, 0xEB));
     ChartImage = surface(this, "ChartImage", {72, 8, 377, 121}, QColor(0xEA, 0xEA, 0xEA));
+    // In the narrow layout the scene covers the corners where the clock and
+    // the counters stand; they stay on top of it, readable, for the whole
+    // scene (the student answers against them), and let clicks through to it.
+    for (QWidget* w : {static_cast<QWidget*>(Bevel3), static_cast<QWidget*>(LabelMin),
+                       static_cast<QWidget*>(LabelTime), static_cast<QWidget*>(Bevel2),
+                       static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
+                       static_cast<QWidget*>(LabelVerno), static_cast<QWidget*>(LabelNeverno)}) {
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+        w->raise();
+    }
+    for (QFrame* f : {Bevel2, Bevel3}) kit::setBackground(f, QColor(0x32, 0x63, 0x63));
+    for (QFrame* f : {Bevel2, Bevel3}) f->setAutoFillBackground(false);
 
     // The clock runs from the window's creation; choosing a work stops it
     // until a test starts.
@@ -162,7 +175,15 @@ TFormTest2::TFormTest2(QWidget* parent) : LabForm(parent) {
 
 void TFormTest2::showEvent(QShowEvent* e) {
     LabForm::showEvent(e);
+    if (m_testRunning) return;
+    m_testRunning = true;
     FormActivate();
+}
+
+void TFormTest2::hideEvent(QHideEvent* e) {
+    LabForm::hideEvent(e);
+    // Minimising hides the window too, but only closing it ends the test.
+    if (!e->spontaneous() && !isMinimized()) m_testRunning = false;
 }
 
 void TFormTest2::resizeEvent(QResizeEvent* e) {
@@ -217,6 +238,7 @@ void TFormTest2::ShowTextVopros(int k) {
     showNext(Dalee);
     LabelVopros->show();
     LabelVopros->setText(shownText(VoprWork[k].vopros));
+    keepClockReadable();
 }
 
 void TFormTest2::ShowImageVopros(int k) {
@@ -231,6 +253,7 @@ void TFormTest2::ShowImageVopros(int k) {
     EditOtvet->setFocus();
     showNext(Dalee);
     LabelVopros->setText(shownText(VoprWork[k].vopros));
+    keepClockReadable();
 }
 
 void TFormTest2::ShowAnimaVopros(int k) {
@@ -243,6 +266,7 @@ void TFormTest2::ShowAnimaVopros(int k) {
     EditOtvet->clear();
     EditOtvet->setFocus();
     showNext(Dalee);
+    keepClockReadable();
     playQuestionScene(VoprWork[k]);
 }
 
@@ -264,7 +288,12 @@ void TFormTest2::ShowMultiVopros(int k) {
         item->setFlags(option ? (item->flags() | Qt::ItemIsEnabled) : (item->flags() & ~Qt::ItemIsEnabled));
         if (option) item->setText(q.varianty[i]);
     }
+    // The row the student was on belongs to the last question: left
+    // highlighted, it would look like a choice made on this one.
+    CheckListBox1->setCurrentRow(-1);
+    CheckListBox1->clearSelection();
     LabelVopros->setText(shownText(q.vopros));
+    keepClockReadable();
 }
 
 // The still picture of a picture question (routing label 135-138, links to
@@ -281,6 +310,15 @@ void TFormTest2::drawQuestionPicture(const vopr& q) {
 void TFormTest2::playQuestionScene(const vopr& q) {
     if (isPcrScene(q.anima)) PlayPcrScene(ChartAnima, LabelVopros2, q.anima, shownText(q.vopros));
     else if (isBasicScene(q.anima)) PlayBasicScene(ChartAnima, LabelVopros2, q.anima, shownText(q.vopros));
+}
+
+// Over a scene the clock's and the counters' frames are filled with the
+// window's colour, so their light figures read; elsewhere they stay open on
+// the background picture.
+void TFormTest2::keepClockReadable() {
+    const bool overScene = !ChartAnima->isHidden();
+    for (QFrame* f : {Bevel2, Bevel3})
+        f->setAutoFillBackground(overScene && f->geometry().intersects(ChartAnima->geometry()));
 }
 
 void TFormTest2::showNext(QPushButton* next) {
@@ -385,6 +423,10 @@ void TFormTest2::FormResize() {
     ChartAnima->move(ChartAnima->x(), l.animaTop);
     CheckListBox1->setGeometry(CheckListBox1->x(), l.listTop, CheckListBox1->width(), l.listHeight);
     setPixelFont(CheckListBox1, l.listPt);
+    // Rows are 15 pixels high at the small print and as high as their text
+    // needs at the large one.
+    const int rowHeight = qMax(15, QFontMetrics(CheckListBox1->font()).height() + 1);
+    for (int i = 0; i < CheckListBox1->count(); ++i) CheckListBox1->item(i)->setSizeHint({0, rowHeight});
     Dalee->move(Dalee->x(), l.daleeTop);
     Dalee1->move(Dalee1->x(), l.daleeTop);
     EditOtvet->move(EditOtvet->x(), l.editTop);

@@ -2,6 +2,7 @@
 
 #include "canvas/animationplayer.h"
 #include "canvas/chartsurface.h"
+#include "clickguard.h"
 #include "forms.h"
 #include "hellowindow.h"
 #include "menuwindow.h"
@@ -26,6 +27,7 @@ namespace tu {
 void setUpProgram() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     lab::registerLabFonts();
+    ClickGuard::install();
 }
 
 void typeText(QWidget* w, const QString& text) {

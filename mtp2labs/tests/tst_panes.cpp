@@ -187,10 +187,18 @@ void TestPanes::layouts() {
     QCOMPARE(w->geometry(), normal);
     if (points) QCOMPARE(fontPixels(w), px(points));
 
+    // Right at the switch the large print may need more lines than the
+    // table's heights allow; blocks then grow and what follows moves down,
+    // never up.
     host.setFirstTextWidth(maker(pane).threshold);
+    QVERIFY(w->y() >= largeTop);
+    QVERIFY(w->height() >= largeHeight);
+    if (largePoints) QCOMPARE(fontPixels(w), px(largePoints));
+    // Where the text fits, the table's places hold.
+    host.pane->resize(kLargeReferenceWidth, 305);
+    QCoreApplication::processEvents();
     QCOMPARE(w->y(), largeTop);
     QCOMPARE(w->height(), largeHeight);
-    if (largePoints) QCOMPARE(fontPixels(w), px(largePoints));
 
     // And back: the layout depends on the width alone.
     host.setFirstTextWidth(maker(pane).threshold - 1);
@@ -225,9 +233,13 @@ void TestPanes::threshold() {
     host.setFirstTextWidth(width);
     QCOMPARE(host.firstText()->width(), width);
     QCOMPARE(fontPixels(host.firstText()), px(large ? 12 : pane == QLatin1String("ScrollBoxSU") ? 9 : 8));
-    // Every row of the table follows the same choice.
-    for (const TheoryPane::Row& row : host.pane->layoutTable())
-        QCOMPARE(row.control->y(), row.top[large ? 1 : 0]);
+    // Every row of the table follows the same choice: its print, and its
+    // place or, where the text above needs more lines, further down.
+    const int l = large ? 1 : 0;
+    for (const TheoryPane::Row& row : host.pane->layoutTable()) {
+        QVERIFY2(row.control->y() >= row.top[l], qPrintable(row.control->objectName()));
+        if (row.points[l]) QCOMPARE(fontPixels(row.control), px(row.points[l]));
+    }
 }
 
 void TestPanes::resizeReturnsToTop_data() {
@@ -352,12 +364,20 @@ void TestPanes::controlKinds() {
 
 void TestPanes::textsShowWhole_data() {
     QTest::addColumn<QString>("pane");
-    QTest::addColumn<int>("paneWidth");
+    QTest::addColumn<int>("paneWidth");       // 0: set by the first text block's width
+    QTest::addColumn<int>("firstTextWidth");
+    // The menu window's client area is 14 pixels wider than its pane.
+    constexpr int kPaneIn800Window = 800 - 8 - 14;
     for (const PaneMaker& m : kPanes) {
         const int design = QLatin1String(m.name) == QLatin1String("ScrollBoxPCP") ? 518 : 517;
-        QTest::addRow("%s normal", m.name) << m.name << design;
-        QTest::addRow("%s large", m.name) << m.name << kLargeReferenceWidth;
-        QTest::addRow("%s large and wide", m.name) << m.name << 1200;
+        QTest::addRow("%s normal", m.name) << m.name << design << 0;
+        QTest::addRow("%s just below the switch", m.name) << m.name << 0 << m.threshold - 1;
+        // Large print is tightest right above the switch.
+        for (int over : {0, 1, 50, 150})
+            QTest::addRow("%s switch + %d", m.name, over) << m.name << 0 << m.threshold + over;
+        QTest::addRow("%s in an 800-pixel window", m.name) << m.name << kPaneIn800Window << 0;
+        QTest::addRow("%s maximised", m.name) << m.name << kLargeReferenceWidth << 0;
+        QTest::addRow("%s large and wide", m.name) << m.name << 1200 << 0;
     }
 }
 
@@ -367,10 +387,16 @@ void TestPanes::textsShowWhole_data() {
 void TestPanes::textsShowWhole() {
     QFETCH(QString, pane);
     QFETCH(int, paneWidth);
+    QFETCH(int, firstTextWidth);
     Host host(pane);
-    host.pane->resize(paneWidth, 305);
+    if (paneWidth) host.pane->resize(paneWidth, 305);
+    else host.setFirstTextWidth(firstTextWidth);
     QCoreApplication::processEvents();
     QWidget* page = host.pane->page();
+    // The page reaches below every control, so the last lines can be
+    // scrolled to.
+    for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(w->geometry().bottom() < page->height(), qPrintable(w->objectName()));
     const QObjectList stack = page->children();
     for (PaneText* t : page->findChildren<PaneText*>()) {
         const QList<QRect> lines = t->textLines();

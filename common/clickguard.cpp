@@ -1,0 +1,104 @@
+#include "clickguard.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace {
+bool isPopup(const QWidget* w) { return w && (w->window()->windowFlags() & Qt::Popup) == Qt::Popup; }
+
+bool typesText(const QObject* o) {
+    return qobject_cast<const QLineEdit*>(o) || qobject_cast<const QTextEdit*>(o) ||
+           qobject_cast<const QPlainTextEdit*>(o) || qobject_cast<const QAbstractSpinBox*>(o);
+}
+
+// The press travels from the control under the pointer up through its
+// parents while they ignore it; so does the release.
+bool sameChain(const QWidget* pressed, const QWidget* w) {
+    return pressed && (pressed == w || w->isAncestorOf(pressed));
+}
+} // namespace
+
+ClickGuard::ClickGuard(QObject* parent) : QObject(parent) {}
+
+void ClickGuard::install() {
+    if (!qApp || qApp->findChild<ClickGuard*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    qApp->installEventFilter(new ClickGuard(qApp));
+}
+
+bool ClickGuard::eventFilter(QObject* watched, QEvent* event) {
+    if (m_forwarding) return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+        if (auto* w = qobject_cast<QWidget*>(watched); w && !isPopup(w))
+            return event->type() == QEvent::MouseButtonRelease ? filterRelease(w, event) : filterPress(w, event);
+        return false;
+    case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (!k->isAutoRepeat()) return false;
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return true;
+        return k->key() == Qt::Key_Space && !typesText(watched);
+    }
+    default:
+        return false;
+    }
+}
+
+bool ClickGuard::filterPress(QWidget* w, QEvent* e) {
+    auto* m = static_cast<QMouseEvent*>(e);
+    // The same press handed on to a parent keeps the control it started on.
+    const bool handedOn = m_pressed && m->timestamp() == m_pressStamp && w->isAncestorOf(m_pressed);
+    if (e->type() == QEvent::MouseButtonDblClick) {
+        // The second click of a double-click: whatever it lands on, it does
+        // not act, and its release lets the control go.
+        if (!handedOn) {
+            m_pressed = w;
+            m_pressStamp = m->timestamp();
+        }
+        m_cancelNextRelease = true;
+        return true;
+    }
+    if (!handedOn) {
+        m_pressed = w;
+        m_pressStamp = m->timestamp();
+        m_cancelNextRelease = false;
+    }
+    return false;
+}
+
+bool ClickGuard::filterRelease(QWidget* w, QEvent* e) {
+    auto* m = static_cast<QMouseEvent*>(e);
+    if (m->buttons() != Qt::NoButton) return false;  // other buttons still held
+    const bool sound = !m_cancelNextRelease && sameChain(m_pressed, w) && m_pressed->isVisible();
+    if (sound) return false;
+    cancelRelease(w, e);
+    return true;
+}
+
+void ClickGuard::cancelRelease(QWidget* w, QEvent* e) {
+    auto* m = static_cast<QMouseEvent*>(e);
+    // Far outside the control: it lets go of a press it holds and acts on
+    // nothing.
+    // The control pressed, if it is another one, lets go as well.
+    QList<QPointer<QWidget>> targets{w};
+    if (m_pressed && !sameChain(m_pressed, w)) targets << m_pressed;
+    m_forwarding = true;
+    for (const QPointer<QWidget>& target : targets) {
+        if (!target) continue;
+        const QPointF outside(-100000, -100000);
+        QMouseEvent away(QEvent::MouseButtonRelease, outside, target->mapToGlobal(outside), m->button(),
+                         m->buttons(), m->modifiers(), m->pointingDevice());
+        away.setTimestamp(m->timestamp());
+        QCoreApplication::sendEvent(target, &away);
+    }
+    m_forwarding = false;
+    // The click is over; its parents do not see the release either.
+    m_pressed = nullptr;
+    m_cancelNextRelease = false;
+}
