@@ -157,8 +157,8 @@ TFormTest2::TFormTest2(QWidget* parent) : LabForm(parent) {
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
         w->raise();
     }
-    for (QFrame* f : {Bevel2, Bevel3}) kit::setBackground(f, QColor(0x32, 0x63, 0x63));
-    for (QFrame* f : {Bevel2, Bevel3}) f->setAutoFillBackground(false);
+    for (QWidget* f : {static_cast<QWidget*>(Bevel2), static_cast<QWidget*>(Bevel3)}) lab::setBackground(f, QColor(0x32, 0x63, 0x63));
+    for (QWidget* f : {static_cast<QWidget*>(Bevel2), static_cast<QWidget*>(Bevel3)}) f->setAutoFillBackground(false);
 
     // The clock runs from the window's creation; choosing a work stops it
     // until a test starts.
@@ -317,7 +317,7 @@ void TFormTest2::playQuestionScene(const vopr& q) {
 // the background picture.
 void TFormTest2::keepClockReadable() {
     const bool overScene = !ChartAnima->isHidden();
-    for (QFrame* f : {Bevel2, Bevel3})
+    for (QWidget* f : {static_cast<QWidget*>(Bevel2), static_cast<QWidget*>(Bevel3)})
         f->setAutoFillBackground(overScene && f->geometry().intersects(ChartAnima->geometry()));
 }
 
