@@ -210,6 +210,52 @@ inline QVector<Canvas::Span> letters(QChar first, const QVector<int>& groupStart
 // the right) over their six octets. With `teor` the rows sit where the
 // theory page lays its three buttons: the "Routing Label" bar at (57,42)
 // 565x24, "OPC | DPC" at (294,67) 329x38 and "CIC | SLS" at (104,67) 187x19.
+// A box whose 1-px frame lies on the outermost pixel rows and columns of
+// `r`: the theory page's buttons lie over these boxes pixel for pixel.
+inline void crispBox(Canvas& c, const QRect& r, const QColor& fill) {
+    c.box(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), fill, gridColour);
+}
+
+// The theory page's routing label row. Its three buttons fix the boxes: the
+// bar over all six octets, "OPC | DPC" 38 px tall and "CIC | SLS" only 19 px
+// tall, so CIC, SLS and the spare bits form a half-height row and their bit
+// counts sit right under it. Widths inside a button follow the bit counts.
+inline constexpr QRect teorBar(57, 42, 565, 24);
+inline constexpr QRect teorOpcDpc(294, 67, 329, 38);
+inline constexpr QRect teorCicSls(104, 67, 187, 19);
+
+inline void teorRoutingFields(Canvas& c, const QColor (&fills)[5]) {
+    using isupdata::routingLabelAndCic;
+    const int dpcBits = routingLabelAndCic[0].bits, opcBits = routingLabelAndCic[1].bits;
+    const int slsBits = routingLabelAndCic[2].bits, cicBits = routingLabelAndCic[3].bits;
+    const int spareBits = routingLabelAndCic[4].bits;
+    crispBox(c, teorBar, QColor(0xFF, 0xF4, 0x90));
+    fitText(c, QRectF(teorBar).adjusted(2, 1, -2, -1),
+            u("Этикетка маршрутизации (Routing Label), 4 октета, и CIC, 2 октета"), Font{Font::Sans, 13, true});
+    // Neighbouring boxes share their frame column, as the octet table's do.
+    struct Box { QRect r; QString name; int bits; QColor fill; };
+    const int opcW = 1 + (teorOpcDpc.width() - 1) * opcBits / (opcBits + dpcBits);
+    const int cicW = 1 + (teorCicSls.width() - 1) * cicBits / (cicBits + slsBits);
+    const int top = teorOpcDpc.top();
+    const Box boxes[] = {
+        {QRect(teorOpcDpc.left(), top, opcW, teorOpcDpc.height()), u("OPC"), opcBits, fills[1]},
+        {QRect(teorOpcDpc.left() + opcW - 1, top, teorOpcDpc.width() - opcW + 1, teorOpcDpc.height()), u("DPC"),
+         dpcBits, fills[0]},
+        {QRect(teorCicSls.left(), top, cicW, teorCicSls.height()), u("CIC"), cicBits, fills[3]},
+        {QRect(teorCicSls.left() + cicW - 1, top, teorCicSls.width() - cicW + 1, teorCicSls.height()), u("SLS"),
+         slsBits, fills[2]},
+        {QRect(teorBar.left(), top, teorCicSls.left() - teorBar.left() + 1, teorCicSls.height()), u("рез."),
+         spareBits, fills[4]},
+    };
+    for (const Box& b : boxes) {
+        crispBox(c, b.r, b.fill);
+        const Font name{Font::Sans, b.r.height() > 30 ? 15.0 : 13.0, true};
+        fitText(c, QRectF(b.r).adjusted(2, 1, -2, -1), b.name, name);
+        fitText(c, QRectF(b.r.left(), b.r.top() + b.r.height() + 2, b.r.width(), 15), QString::number(b.bits),
+                Font{Font::Sans, 12}, Qt::black, Qt::AlignHCenter | Qt::AlignTop);
+    }
+}
+
 inline void routingLabel(Canvas& c, bool teor) {
     c.fill(Qt::white);
     const QColor fills[] = {QColor(0xFF, 0xD8, 0xD8), QColor(0xD8, 0xE4, 0xFF), QColor(0xD8, 0xF2, 0xD8),
@@ -226,17 +272,21 @@ inline void routingLabel(Canvas& c, bool teor) {
             Font{Font::Serif, 18, true}, navy);
     const double barTop = teor ? 42 : 30, barH = teor ? 24 : 20;
     const double rowTop = teor ? 67 : 52, rowH = teor ? 38 : 34;
-    const QRectF row(left, rowTop, right - left, rowH);
-    const QVector<QRectF> r = Canvas::fieldRects(row, fields);
-    // Bars over the routing label proper (DPC, OPC, SLS) and over the CIC.
-    const QRectF labelBar(r[2].left(), barTop, r[0].right() - r[2].left(), barH);
-    const QRectF cicBar(r[4].left(), barTop, r[3].right() - r[4].left(), barH);
-    c.box(labelBar, QColor(0xFF, 0xF4, 0x90), gridColour);
-    fitText(c, labelBar, u("Этикетка маршрутизации (Routing Label), 4 октета"), Font{Font::Sans, 13, true});
-    c.box(cicBar, QColor(0xFF, 0xF4, 0x90), gridColour);
-    fitText(c, cicBar, u("CIC, 2 октета"), Font{Font::Sans, 12, true});
-    c.fieldRow(row, fields, Font{Font::Sans, 15, true}, Font{Font::Sans, 12});
-    for (int k = 0; k < fields.size(); ++k) checkFits(r[k], fields[k].name, Font{Font::Sans, 15, true});
+    if (teor) {
+        teorRoutingFields(c, fills);
+    } else {
+        const QRectF row(left, rowTop, right - left, rowH);
+        const QVector<QRectF> r = Canvas::fieldRects(row, fields);
+        // Bars over the routing label proper (DPC, OPC, SLS) and over the CIC.
+        const QRectF labelBar(r[2].left(), barTop, r[0].right() - r[2].left(), barH);
+        const QRectF cicBar(r[4].left(), barTop, r[3].right() - r[4].left(), barH);
+        c.box(labelBar, QColor(0xFF, 0xF4, 0x90), gridColour);
+        fitText(c, labelBar, u("Этикетка маршрутизации (Routing Label), 4 октета"), Font{Font::Sans, 13, true});
+        c.box(cicBar, QColor(0xFF, 0xF4, 0x90), gridColour);
+        fitText(c, cicBar, u("CIC, 2 октета"), Font{Font::Sans, 12, true});
+        c.fieldRow(row, fields, Font{Font::Sans, 15, true}, Font{Font::Sans, 12});
+        for (int k = 0; k < fields.size(); ++k) checkFits(r[k], fields[k].name, Font{Font::Sans, 15, true});
+    }
     const double noteTop = rowTop + rowH + 20;
     c.arrow(QPointF(right, noteTop + 8), QPointF(right - 60, noteTop + 8), navy, 2, 9);
     fitText(c, QRectF(left, noteTop, right - left - 70, 16),
