@@ -86,27 +86,38 @@ void speech(Canvas& c) {
 void routing_label(Canvas& c) { routingLabel(c, true); }
 
 // ---- message tables ----------------------------------------------------------------
+// `clear` (when not empty) is where the page lays a prompt over the picture:
+// the strip of parts ends above it and nothing is drawn in it.
 void messagePage(Canvas& c, const char* mnemonic, std::span<const Row> rows, const MessageTable& t,
-                 double legendGap, double stripHeight) {
+                 double legendGap, double stripHeight, double lineHeight = 16, const QRectF& clear = {}) {
     c.fill(Qt::white);
     messageTitle(c, mnemonic, 4, c.width() - 8, true);
     const double bottom = messageTable(c, rows, t);
     const double width = t.nameWidth + t.kindWidth + t.lengthWidth;
-    const double after = kindLegend(c, rows, t.x + 4, bottom + legendGap, width - 4, Font{Font::Sans, 12}, 16);
-    if (stripHeight > 0)
-        partsStrip(c, rows, QRectF(t.x, c.height() - stripHeight - 3, width, stripHeight));
-    if (stripHeight > 0 && after > c.height() - stripHeight - 3)
+    const double after =
+        kindLegend(c, rows, t.x + 4, bottom + legendGap, width - 4, Font{Font::Sans, 12}, lineHeight);
+    const double stripBottom = clear.isEmpty() ? c.height() - 3 : clear.top() - 4;
+    if (stripHeight > 0) partsStrip(c, rows, QRectF(t.x, stripBottom - stripHeight, width, stripHeight));
+    if (stripHeight > 0 && after > stripBottom - stripHeight)
         std::fprintf(stderr, "%s: legend runs into the strip\n", mnemonic);
+    if (!clear.isEmpty() && (after > clear.top() || bottom > clear.top()))
+        std::fprintf(stderr, "%s: drawing under the prompt\n", mnemonic);
 }
 
-// Address complete: the backward call indicators row lies at (16,96) 321x24.
+// Address complete: the backward call indicators row lies at (16,96) 321x24
+// (the page's Label48); the page's prompt "Выберите обязательный
+// фиксированный параметр..." (Label49, 320x40 at (384,520) on the page, the
+// picture at (40,96)) lies over the bottom right corner, so the rows after
+// the clickable one are a little lower and the strip ends above the prompt.
 void acm_table(Canvas& c) {
     MessageTable t;
     t.x = 16;
     t.nameWidth = 321 + 40;
     t.kindWidth = 60;
     t.lengthWidth = 118;
-    messagePage(c, "ACM", isupdata::acmRows, t, 8, 92);
+    t.rowHeights = {24, 24};
+    t.rowHeight = 22;
+    messagePage(c, "ACM", isupdata::acmRows, t, 4, 88, 16, QRectF(384 - 40, 520 - 96, 320, 40));
 }
 
 void anm_table(Canvas& c) {
@@ -118,7 +129,10 @@ void anm_table(Canvas& c) {
     messagePage(c, "ANM", isupdata::anmRows, t, 8, 92);
 }
 
-// Release: the cause indicators row lies at (8,96) 321x24.
+// Release: the cause indicators row lies at (8,96) 321x24 (the page's
+// Label50); the prompt "Выберите обязательный переменный параметр..."
+// (Label53, 312x40 at (392,552) on the page, the picture at (72,136)) lies
+// over the bottom right corner: lower rows, a tighter legend and strip.
 void rel_table(Canvas& c) {
     MessageTable t;
     t.x = 8;
@@ -126,8 +140,8 @@ void rel_table(Canvas& c) {
     t.kindWidth = 60;
     t.lengthWidth = 124;
     t.rowHeights = {24, 24};
-    t.rowHeight = 22;
-    messagePage(c, "REL", isupdata::relRows, t, 4, 74);
+    t.rowHeight = 20;
+    messagePage(c, "REL", isupdata::relRows, t, 3, 68, 15, QRectF(392 - 72, 552 - 136, 312, 40));
 }
 
 void rlc_table(Canvas& c) {
