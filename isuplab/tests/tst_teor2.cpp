@@ -53,6 +53,25 @@ QStringList visible(Tteor2* w, const QStringList& names) {
     return r;
 }
 
+// Where `over` lies on the picture `image` (both on one page), in the
+// picture's own pixels.
+QRect placeOnPicture(QWidget* over, PictureBox* image) {
+    return over->geometry().translated(-image->pos()).intersected(QRect(QPoint(), image->picture().size()));
+}
+
+// Whether the pixels of the line from..to (inclusive, one row or one column)
+// are mostly frame: the dark grid colour the pictures draw their boxes with.
+bool frameLine(const QImage& img, QPoint from, QPoint to) {
+    const QPoint step = from.x() == to.x() ? QPoint(0, 1) : QPoint(1, 0);
+    int dark = 0, all = 0;
+    for (QPoint p = from;; p += step) {
+        ++all;
+        if (qGray(img.pixel(p)) < 110) ++dark;
+        if (p == to) break;
+    }
+    return dark * 10 >= all * 9;
+}
+
 } // namespace
 
 class TestTeor2 : public QObject {
@@ -630,6 +649,63 @@ private slots:
         QCOMPARE(w->ScrollBar1->value(), 35);
         w->ScrollBar1->triggerAction(QAbstractSlider::SliderPageStepAdd);
         QCOMPARE(w->ScrollBar1->value(), 55);
+    }
+    // The red prompts under the message tables lie on the pictures' blank
+    // ground: no row, legend or strip of the table shows through the words.
+    void promptsLieOnBlankPicture_data() {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("ACM") << "Image13" << "Label49";
+        QTest::newRow("REL") << "Image15" << "Label53";
+    }
+    void promptsLieOnBlankPicture() {
+        QFETCH(QString, picture);
+        QFETCH(QString, prompt);
+        auto* image = tu::find<PictureBox>(w.get(), qPrintable(picture));
+        auto* label = tu::find<QLabel>(w.get(), qPrintable(prompt));
+        QVERIFY(image && label);
+        QCOMPARE(label->parentWidget(), image->parentWidget());
+        const QImage img = image->picture().convertToFormat(QImage::Format_ARGB32);
+        const QRect place = placeOnPicture(label, image);
+        QVERIFY2(place.height() >= 20 && place.width() >= 200, "the prompt lies over the picture");
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                if (img.pixel(x, y) != qRgb(255, 255, 255))
+                    QFAIL(qPrintable(QString("%1 draws at (%2, %3) under %4").arg(picture).arg(x).arg(y).arg(prompt)));
+    }
+
+    // The routing label's buttons cover its fields exactly: each button's
+    // edge is a box frame of the picture, and neither the line just outside
+    // nor the line just inside is one (a field taller, shorter or shifted
+    // would show a frame there, or none on the edge).
+    void routingLabelFieldsUnderTheirButtons_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Routing Label") << "fcShapeBtn3";
+        QTest::newRow("OPC | DPC") << "fcShapeBtn1";
+        QTest::newRow("CIC | SLS") << "fcShapeBtn2";
+    }
+    void routingLabelFieldsUnderTheirButtons() {
+        QFETCH(QString, button);
+        auto* image = tu::find<PictureBox>(w.get(), "Image3");
+        auto* b = tu::find<QWidget>(w.get(), qPrintable(button));
+        QVERIFY(image && b);
+        QCOMPARE(b->parentWidget(), image->parentWidget());
+        const QImage img = image->picture().convertToFormat(QImage::Format_ARGB32);
+        const QRect r = placeOnPicture(b, image);
+        QCOMPARE(r.size(), b->size());
+        struct Edge { const char* side; QPoint from, to, outward; };
+        const Edge edges[] = {{"top", r.topLeft(), r.topRight(), {0, -1}},
+                              {"bottom", r.bottomLeft(), r.bottomRight(), {0, 1}},
+                              {"left", r.topLeft(), r.bottomLeft(), {-1, 0}},
+                              {"right", r.topRight(), r.bottomRight(), {1, 0}}};
+        for (const Edge& e : edges) {
+            // Along the edge, leave out the corners (drawn half-tone).
+            const QPoint along = e.from.x() == e.to.x() ? QPoint(0, 1) : QPoint(1, 0);
+            const QPoint a = e.from + along, z = e.to - along;
+            QVERIFY2(frameLine(img, a, z), e.side);
+            QVERIFY2(!frameLine(img, a + e.outward, z + e.outward), e.side);
+            QVERIFY2(!frameLine(img, a - e.outward, z - e.outward), e.side);
+        }
     }
 };
 
