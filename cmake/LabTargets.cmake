@@ -27,8 +27,7 @@ target_compile_options(lab_common PRIVATE -Wall -Wextra)
 # lab_add_program(<name>)
 #   <name>/src, <name>/widgets, <name>/content ... : sources of <name>_core
 #   <name>/src/main.cpp                           : the executable's entry
-#   pictures/<name>/*                             : resources under :/pictures
-#   <name>/content/* (non-source)                  : resources under :/content
+#   <name>/**/* (data files, not sources)        : resources under :/<path>
 #   <name>/tests/*.cpp                            : one Qt Test executable each
 function(lab_add_program name)
   set(dir ${PROJECT_SOURCE_DIR}/${name})
@@ -46,26 +45,21 @@ function(lab_add_program name)
   endforeach()
   list(REMOVE_DUPLICATES incs)
   target_include_directories(${name}_core PUBLIC ${incs})
-  target_link_libraries(${name}_core PUBLIC lab_common Qt6::Widgets Qt6::Multimedia Qt6::Svg)
+  target_link_libraries(${name}_core PUBLIC lab_common Qt6::Widgets Qt6::Multimedia)
   target_compile_options(${name}_core PUBLIC -Wall -Wextra)
 
   # Pictures and texts compiled in. Every data file under the program's
   # folder (not its sources, tests or scripts) becomes the resource named by
   # its path there, so a window folder's texts/ and pictures/ are found as
-  # ":/<folder>/texts/..." and ":/<folder>/pictures/...". The older top-level
-  # pictures/<program>/ folder keeps its names ":/pictures/...".
+  # ":/<folder>/texts/..." and ":/<folder>/pictures/...". The *.cpp files in
+  # a pictures/ folder are the pictures' definitions, compiled into the
+  # picture toolkit (tools/picturekit), never into the program.
   file(GLOB_RECURSE data CONFIGURE_DEPENDS ${dir}/*)
   list(FILTER data EXCLUDE REGEX "/tests/|/CMakeLists\\.txt$|\\.(cpp|h|py|sh|dic|md)$")
-  file(GLOB_RECURSE legacy CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/pictures/${name}/*)
   set(res)
   foreach(f ${data})
     file(RELATIVE_PATH rel ${dir} ${f})
     set_source_files_properties(${f} PROPERTIES QT_RESOURCE_ALIAS ${rel})
-    list(APPEND res ${f})
-  endforeach()
-  foreach(f ${legacy})
-    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/pictures/${name} ${f})
-    set_source_files_properties(${f} PROPERTIES QT_RESOURCE_ALIAS pictures/${rel})
     list(APPEND res ${f})
   endforeach()
   if(res)

@@ -21,7 +21,7 @@ namespace {
 using namespace lab::col;
 using Style = FcLabel::Style;
 
-const QString kPictures = QStringLiteral(":/pictures/main/");
+const QString kPictures = QStringLiteral(":/main/pictures/");
 QImage picture(const char* file) { return QImage(kPictures + QLatin1String(file)); }
 
 const char* const kMsSans = "MS Sans Serif";

@@ -40,7 +40,7 @@ LabPanel* questionPanel(QWidget* page, const char* name, const QRect& r, LabPane
     } else {
         auto* tile = new FcImager(p);
         tile->setObjectName(QString::fromLatin1(name) + QStringLiteral("Texture"));
-        tile->setPicture(lab::loadPicture(QStringLiteral(":/pictures/test/tile.png")));
+        tile->setPicture(lab::loadPicture(QStringLiteral(":/testframe/pictures/part1/tile.png")));
         const int f = p->frameWidthPx();
         tile->setGeometry(p->rect().adjusted(f, f, -f, -f));
         tile->lower();
@@ -51,7 +51,7 @@ LabPanel* questionPanel(QWidget* page, const char* name, const QRect& r, LabPane
 // The grey ball of every "Принять" button, shaded in the button's colour
 // where it has one.
 QImage ball(const QColor& tint) {
-    QImage img = lab::loadPicture(QStringLiteral(":/pictures/main/ball.png")).convertToFormat(QImage::Format_ARGB32);
+    QImage img = lab::loadPicture(QStringLiteral(":/main/pictures/ball.png")).convertToFormat(QImage::Format_ARGB32);
     if (!tint.isValid()) return img;
     for (int y = 0; y < img.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
@@ -77,7 +77,7 @@ FcImageBtn* acceptButton(QWidget* parent, const char* name, const QRect& r, cons
 
 PictureBox* picture(QWidget* parent, const char* name, const QRect& r, const char* file) {
     auto* p = lab::make<PictureBox>(parent, name, r.x(), r.y(), r.width(), r.height());
-    p->setPicture(lab::loadPicture(QStringLiteral(":/pictures/") + QLatin1String(file), r.size()));
+    p->setPicture(lab::loadPicture(QStringLiteral(":/testframe/pictures/part1/") + QLatin1String(file), r.size()));
     return p;
 }
 
@@ -221,7 +221,7 @@ void Tpart1::buildQuestion2() {
     Label9->hide();
     Panel2 = questionPanel(TabSheet2, "Panel2", {24, 8, 745, 465}, LabPanel::Lowered, LabPanel::Lowered, 2,
                            clSkyBlue);
-    Image1 = picture(Panel2, "Image1", {8, 0, 711, 966}, "test/levels.png");
+    Image1 = picture(Panel2, "Image1", {8, 0, 711, 966}, "levels.png");
     const int f = Panel2->frameWidthPx();
     ScrollBar1 = lab::make<QScrollBar>(Panel2, "ScrollBar1", Panel2->width() - f - 17, f, 17,
                                        Panel2->height() - 2 * f);
@@ -264,9 +264,9 @@ void Tpart1::buildQuestion3() {
                          "               подсистемами пользователей ?",
                          sans(19), clBlue, true);
     Panel3 = questionPanel(TabSheet3, "Panel3", {8, 32, 777, 441}, LabPanel::Lowered, LabPanel::Lowered, 1);
-    Image4 = picture(Panel3, "Image4", {170, 16, 597, 101}, "test/fisu.png");
-    Image3 = picture(Panel3, "Image3", {88, 168, 684, 106}, "test/lssu.png");
-    Image2 = picture(Panel3, "Image2", {16, 312, 765, 105}, "test/msu.png");
+    Image4 = picture(Panel3, "Image4", {170, 16, 597, 101}, "fisu.png");
+    Image3 = picture(Panel3, "Image3", {88, 168, 684, 106}, "lssu.png");
+    Image2 = picture(Panel3, "Image2", {16, 312, 765, 105}, "msu.png");
     for (PictureBox* p : {Image2, Image3, Image4}) p->setClickable(true);
     connect(Image2, &PictureBox::clicked, this, &Tpart1::Image2Click);
     connect(Image3, &PictureBox::clicked, this, &Tpart1::Image3Click);
@@ -279,7 +279,7 @@ void Tpart1::buildQuestion4() {
                          sans(19, true), clBlue, true);
     Panel4 = questionPanel(TabSheet4, "Panel4", {32, 32, 729, 473}, LabPanel::Lowered, LabPanel::Lowered, 1,
                            clMoneyGreen);
-    Image5 = picture(Panel4, "Image5", {56, 8, 634, 390}, "test/sutypes.png");
+    Image5 = picture(Panel4, "Image5", {56, 8, 634, 390}, "sutypes.png");
     auto* noAutoSelect = new NoAutoSelect(this);
     const struct { QLineEdit* Tpart1::*box; const char* name; int top; QColor color; } boxes[] = {
         {&Tpart1::Edit1, "Edit1", 86, clMaroon},
@@ -313,7 +313,7 @@ void Tpart1::buildQuestion5() {
     Panel5 = questionPanel(TabSheet5, "Panel5", {32, 24, 737, 465}, LabPanel::Lowered, LabPanel::Lowered, 1);
     Panel5->setFont(sans(16, true));
     lab::setColors(Panel5, clBlue);
-    Image6 = picture(Panel5, "Image6", {72, 24, 628, 213}, "test/retransmit.png");
+    Image6 = picture(Panel5, "Image6", {72, 24, 628, 213}, "retransmit.png");
     const struct { QRadioButton* Tpart1::*radio; const char* name; int top; const char* caption; } radios[] = {
         {&Tpart1::RadioButton1, "RadioButton1", 256, " BSN=126, BIB=0"},
         {&Tpart1::RadioButton2, "RadioButton2", 288, "BSN=126, BIB=1"},
@@ -374,7 +374,7 @@ void Tpart1::buildQuestion7() {
                          sans(19, true), clBlue, true);
     Panel7 = questionPanel(TabSheet7, "Panel7", {40, 24, 721, 433}, LabPanel::Lowered, LabPanel::Lowered, 1);
     Panel7->setFont(sans(19, true));
-    Image7 = picture(Panel7, "Image7", {136, 80, 484, 162}, "test/sio.png");
+    Image7 = picture(Panel7, "Image7", {136, 80, 484, 162}, "sio.png");
     const struct { QLineEdit* Tpart1::*box; const char* name; int left; } bits[] = {
         {&Tpart1::Edit4, "Edit4", 165}, {&Tpart1::Edit5, "Edit5", 224}, {&Tpart1::Edit6, "Edit6", 395},
         {&Tpart1::Edit7, "Edit7", 456}, {&Tpart1::Edit8, "Edit8", 515}, {&Tpart1::Edit9, "Edit9", 568},
@@ -488,7 +488,7 @@ void Tpart1::buildQuestion10() {
                          "если сообщение адресовано в междугородную сеть к подсистеме ISUP ?\r\n",
                          sans(19, true), clBlue, true);
     Panel10 = questionPanel(TabSheet10, "Panel10", {32, 16, 737, 449}, LabPanel::Lowered, LabPanel::Lowered, 1);
-    Image8 = picture(Panel10, "Image8", {144, 96, 484, 162}, "test/sio.png");
+    Image8 = picture(Panel10, "Image8", {144, 96, 484, 162}, "sio.png");
     Label33 = lab::label(Panel10, "Label33", {264, 288, 0, 0}, "Ответ:", sans(32, true), clMaroon, true);
     Edit10 = answerBox(Panel10, "Edit10", {384, 288, 57, 40});
     Edit10->setFont(sans(32, true));

@@ -13,9 +13,9 @@
 using namespace lab::col;
 
 namespace {
-const QString MainTile = QStringLiteral("teor/tile_main.png");
-const QString DetailTile = QStringLiteral("teor/tile_detail.png");
-const QString FieldTile = QStringLiteral("teor/tile_field.png");
+const QString MainTile = QStringLiteral(":/theory/pictures/teor1/tile_main.png");
+const QString DetailTile = QStringLiteral(":/theory/pictures/teor1/tile_detail.png");
+const QString FieldTile = QStringLiteral(":/theory/pictures/teor1/tile_field.png");
 
 QString text(const char* label) {
     return lab::contentText(QStringLiteral("teor1/") + QLatin1String(label) + QStringLiteral(".txt"));
@@ -68,7 +68,7 @@ void Tteor1::buildPage1() {
 
 void Tteor1::buildPage2() {
     QWidget* p = addPage("TabSheet2", {MainTile});
-    Image1 = addImage(p, "Image1", QRect(2, 0, 711, 966), "teor/ss7_model.svg");
+    Image1 = addImage(p, "Image1", QRect(2, 0, 711, 966), ":/theory/pictures/teor1/ss7_model.png");
     struct Level {
         FcShapeBtn** btn;
         const char* name;
@@ -167,19 +167,19 @@ void Tteor1::buildPage3() {
 
 void Tteor1::buildLevelPages() {
     QWidget* p4 = addPage("TabSheet4", {DetailTile});
-    addImage(p4, "Image2", QRect(48, 24, 606, 345), "teor/data_link.svg");
+    addImage(p4, "Image2", QRect(48, 24, 606, 345), ":/theory/pictures/teor1/data_link.png");
     addHeader(p4, QStringLiteral("1.2.1.   Уровень 1 подсистемы МТР."), clBlack);
     addText(p4, "Label5", QRect(40, 368, 641, 217), text("Label5"), clNavy, sans(15));
 
     QWidget* p5 = addPage("TabSheet5", {DetailTile});
-    addImage(p5, "Image3", QRect(40, 24, 620, 376), "teor/signalling_link.svg");
+    addImage(p5, "Image3", QRect(40, 24, 620, 376), ":/theory/pictures/teor1/signalling_link.png");
     addHeader(p5, QStringLiteral("1.2.2.   Уровень 2 подсистемы МТР."), clBlack);
     addText(p5, "Label7", QRect(16, 392, 673, 193), text("Label7"), clMaroon, sans(13));
 
     QWidget* p6 = addPage("TabSheet6", {DetailTile});
     addHeader(p6, QStringLiteral("1.2.3.   Уровень 3 подсистемы МТР."), clBlack);
     addText(p6, "Label8", QRect(16, 32, 673, 273), text("Label8"), clNavy, sans(14));
-    addImage(p6, "Image4", QRect(64, 312, 577, 250), "teor/level3.svg");
+    addImage(p6, "Image4", QRect(64, 312, 577, 250), ":/theory/pictures/teor1/level3.png");
 }
 
 void Tteor1::buildFieldPages() {
@@ -199,7 +199,7 @@ void Tteor1::buildFieldPages() {
     Panel7->setBevels(LabPanel::Lowered, LabPanel::None, 3);
     // The picture and its captions scroll inside the panel's bevel.
     auto* view = lab::make<QWidget>(Panel7, "Panel7Client", 3, 3, 667, 299);
-    Image5 = addImage(view, "Image5", QRect(0, 0, 652, 556), "teor/acknowledgement.svg");
+    Image5 = addImage(view, "Image5", QRect(0, 0, 652, 556), ":/theory/pictures/teor1/acknowledgement.png");
     Label12 = addText(view, "Label12", QRect(16, 16, 620, 60),
                       QStringLiteral("Процедуры положительного (а) и отрицательного (б) подтверждения\r\n"
                                      "                              приема сигнальной единицы:\r\n"),
@@ -211,18 +211,18 @@ void Tteor1::buildFieldPages() {
 
     QWidget* p9 = addPage("TabSheet9", faded);
     addText(p9, "Label17", QRect(16, 16, 673, 180), text("Label17"), clBlack, sans(13));
-    addImage(p9, "Image6", QRect(40, 200, 634, 390), "teor/su_formats.svg");
+    addImage(p9, "Image6", QRect(40, 200, 634, 390), ":/theory/pictures/teor1/su_formats.png");
 
     QWidget* p10 = addPage("TabSheet10", faded);
     addText(p10, "Label18", QRect(16, 8, 681, 316), text("Label18"), clBlack, sans(14));
     addText(p10, "Label19", QRect(104, 328, 521, 60),
             QStringLiteral("       Пример кодирования БСИ для сообщения адресованного в междугородную сеть к подсистеме пользователей ЦСИС (ISUP) :"),
             clMaroon, sans(16));
-    addImage(p10, "Image7", QRect(120, 392, 484, 162), "teor/sio_example.svg");
+    addImage(p10, "Image7", QRect(120, 392, 484, 162), ":/theory/pictures/teor1/sio_example.png");
 
     QWidget* p11 = addPage("TabSheet11", {FieldTile});
     addText(p11, "Label20", QRect(40, 24, 641, 156), text("Label20"), clBlack, sans(13));
-    addImage(p11, "Image8", QRect(128, 184, 440, 181), "teor/sif_parts.svg");
+    addImage(p11, "Image8", QRect(128, 184, 440, 181), ":/theory/pictures/teor1/sif_parts.png");
     addText(p11, "Label21", QRect(112, 424, 481, 60),
             QStringLiteral("         Подробно функции и коды ПСИ будут рассмотрены для подсистемы пользователей ЦСИС (ISUP) в следующем разделе."),
             clMaroon, sans(16));

@@ -25,7 +25,8 @@ using namespace lab::col;
 namespace lab {
 
 QImage picture(const QString& path, QSize size) {
-    QImage img = loadPicture(QStringLiteral(":/pictures/") + path, size);
+    const bool named = path.startsWith(QLatin1String(":/"));
+    QImage img = loadPicture(named ? path : QStringLiteral(":/pictures/") + path, size);
     if (size.isValid() && !img.isNull() && img.size() != size)
         img = img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return img;
@@ -76,8 +77,8 @@ void TheoryFrame::buildColumn(const Setup& setup) {
         fcButtonGroup1->addButton(b);
         return b;
     };
-    fcButtonGroup1fcImageBtn1 = arrow("fcButtonGroup1fcImageBtn1", "teor/arrow_next.svg");
-    fcButtonGroup1fcImageBtn2 = arrow("fcButtonGroup1fcImageBtn2", "teor/arrow_prev.svg");
+    fcButtonGroup1fcImageBtn1 = arrow("fcButtonGroup1fcImageBtn1", ":/theory/pictures/arrow_next.png");
+    fcButtonGroup1fcImageBtn2 = arrow("fcButtonGroup1fcImageBtn2", ":/theory/pictures/arrow_prev.png");
     connect(fcButtonGroup1fcImageBtn1, &QAbstractButton::clicked, this,
             &TheoryFrame::fcButtonGroup1fcImageBtn1Click);
     connect(fcButtonGroup1fcImageBtn2, &QAbstractButton::clicked, this,
@@ -85,7 +86,7 @@ void TheoryFrame::buildColumn(const Setup& setup) {
 
     // "Назад" lies where the arrows are; only one of the two is ever shown.
     fcImageBtn1 = lab::make<FcImageBtn>(this, "fcImageBtn1", 715, 16, 81, 73);
-    fcImageBtn1->setPicture(lab::picture("teor/ball.svg", QSize(81, 73)));
+    fcImageBtn1->setPicture(lab::picture(":/theory/pictures/ball.png", QSize(81, 73)));
     fcImageBtn1->setCaption(QStringLiteral("Назад"));
     fcImageBtn1->setCaptionColor(clBlack);
     fcImageBtn1->setFont(lab::font("Times New Roman", 19, true));
@@ -110,9 +111,9 @@ void TheoryFrame::buildColumn(const Setup& setup) {
         b->setCaption(caption);
         b->setCaptionColor(color);
         b->setFont(lab::font("MS Sans Serif", px, true));
-        const QString g = QStringLiteral("teor/") + QLatin1String(glyph);
-        b->setGlyph(lab::picture(g + QStringLiteral(".svg"), QSize(32, 32)),
-                    lab::picture(g + QStringLiteral("_on.svg"), QSize(32, 32)));
+        const QString g = QStringLiteral(":/theory/pictures/") + QLatin1String(glyph);
+        b->setGlyph(lab::picture(g + QStringLiteral(".png"), QSize(32, 32)),
+                    lab::picture(g + QStringLiteral("_on.png"), QSize(32, 32)));
         fcButtonGroup3->addButton(b);
         return b;
     };
@@ -142,7 +143,7 @@ void TheoryFrame::buildColumn(const Setup& setup) {
     face.width = 20;
     face.color = clSilver;
     face.bevel = FcStatusBar::Raised;
-    face.picture = lab::picture("teor/clock.svg", QSize(16, 16));
+    face.picture = lab::picture(":/theory/pictures/clock.png", QSize(16, 16));
     fcStatusBar1->addPanel(face);
     FcStatusBar::Panel clock;
     clock.kind = FcStatusBar::Clock;
@@ -223,7 +224,7 @@ PictureBox* TheoryFrame::addImage(QWidget* parent, const char* name, const QRect
 }
 
 QWidget* TheoryFrame::addHelpPage(int frameWidth, const QString& text) {
-    QWidget* p = addPage(m_helpPage, {QStringLiteral("teor/help_tile.png")});
+    QWidget* p = addPage(m_helpPage, {QStringLiteral(":/theory/pictures/help_tile.png")});
     auto* frame = lab::make<LabBevel>(p, "Bevel1", 56, 56, frameWidth, 433);
     frame->setLook(LabBevel::Raised);
     QLabel* l = addText(p, "Label22", QRect(72, 64, 593, 433), text, clSilver,

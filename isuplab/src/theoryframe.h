@@ -16,8 +16,9 @@ class QScrollBar;
 class QStackedWidget;
 
 namespace lab {
-// A picture compiled into the program (":/pictures/..."), drawn at `size`
-// when one is given (SVG drawings rendered, other pictures scaled to it).
+// A picture compiled into the program (":/pictures/..." or a full resource
+// name ":/<folder>/pictures/..."), drawn at `size` when one is given (SVG
+// drawings rendered, other pictures scaled to it).
 QImage picture(const QString& path, QSize size = QSize());
 // A long text compiled into the program (":/content/..."), UTF-8.
 QString contentText(const QString& path);

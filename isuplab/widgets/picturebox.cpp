@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
@@ -24,15 +23,9 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
 
 namespace lab {
 QImage loadPicture(const QString& resource, QSize size) {
-    if (!resource.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) return QImage(resource);
-    QSvgRenderer svg(resource);
-    if (!svg.isValid()) return QImage();
-    if (!size.isValid()) size = svg.defaultSize();
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    svg.render(&p);
+    QImage img(resource);
+    if (size.isValid() && !img.isNull() && img.size() != size)
+        img = img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return img;
 }
 } // namespace lab

@@ -28,8 +28,8 @@ private:
 };
 
 namespace lab {
-// A picture from the resources: SVG drawings are rendered at the given size
-// (their own size when none is given), raster pictures are loaded as stored.
-// A missing resource gives a null image.
+// A picture from the resources, scaled to `size` when one is given and the
+// picture's own size differs (the pictures are drawn at the size they are
+// shown, so normally it does not). A missing resource gives a null image.
 QImage loadPicture(const QString& resource, QSize size = QSize());
 } // namespace lab

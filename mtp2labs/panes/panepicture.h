@@ -1,9 +1,6 @@
 #pragma once
 #include <QImage>
 #include <QWidget>
-#include <memory>
-
-class QSvgRenderer;
 
 // A picture drawn at its own size in the middle of its control, never
 // stretched: a wider pane only gives it more margin.
@@ -22,6 +19,5 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    std::unique_ptr<QSvgRenderer> m_svg;
     QImage m_image;
 };

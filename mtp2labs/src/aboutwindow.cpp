@@ -13,7 +13,7 @@ TFormAbout::TFormAbout(QWidget* parent) : LabForm(parent) {
 
     const QFont heading = lab::font("Arial", 16, true);
     const QFont small = lab::font("MS Sans Serif", 11, true);
-    Image1 = kit::picture(this, "Image1", {8, 8, 177, 241}, QStringLiteral(":/pictures/shell/about.png"));
+    Image1 = kit::picture(this, "Image1", {8, 8, 177, 241}, QStringLiteral(":/shell/pictures/about.png"));
     Label1 = kit::label(this, "Label1", {192, 32, 233, 49}, QStringLiteral("Цикл лабораторных работ для  изучения"),
                         heading, Qt::black, Qt::AlignHCenter | Qt::AlignTop, true);
     Label2 = kit::label(this, "Label2", {208, 72, 195, 20}, QStringLiteral("системы сигнализации"), heading,

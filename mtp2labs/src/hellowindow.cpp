@@ -74,14 +74,14 @@ TFormHello::TFormHello(QWidget* parent) : LabForm(parent) {
     // The choice of work.
     GroupBoxLabs = plainGroup(this, "GroupBoxLabs", rect());
     QWidget* g = GroupBoxLabs;
-    Image1 = kit::picture(g, "Image1", {2, 0, 532, 346}, QStringLiteral(":/pictures/shell/background.jpg"));
+    Image1 = kit::picture(g, "Image1", {2, 0, 532, 346}, QStringLiteral(":/shell/pictures/background.jpg"));
     kit::anchor(Image1, kit::AllSides);
     Label3 = kit::label(g, "Label3", {16, 16, 501, 27}, QStringLiteral("Общеканальная система сигнализации № 7"),
                         arial(23, true, true), kOrange, Qt::AlignLeft | Qt::AlignTop, true);
     Label4 = kit::label(g, "Label4", {8, 56, 521, 57}, QStringLiteral("ОКС 7"), arial(40, true), kOrange,
                         Qt::AlignHCenter | Qt::AlignTop);
-    Image3 = kit::picture(g, "Image3", {8, 152, 153, 193}, QStringLiteral(":/pictures/shell/ovals1.png"));
-    Image4 = kit::picture(g, "Image4", {336, 48, 193, 193}, QStringLiteral(":/pictures/shell/ovals2.png"));
+    Image3 = kit::picture(g, "Image3", {8, 152, 153, 193}, QStringLiteral(":/shell/pictures/ovals1.png"));
+    Image4 = kit::picture(g, "Image4", {336, 48, 193, 193}, QStringLiteral(":/shell/pictures/ovals2.png"));
     BitBtnLab1 = workButton(g, "BitBtnLab1", {8, 104, 329, 33}, QStringLiteral("1. Форматы сигнальных единиц"));
     BitBtnLab2 = workButton(g, "BitBtnLab2", {56, 152, 313, 33}, QStringLiteral("2.   Вхождение в связь "));
     BitBtnLab3 = workButton(g, "BitBtnLab3", {96, 200, 225, 33}, QStringLiteral("3.  Метод ПЦП"));
@@ -92,7 +92,7 @@ TFormHello::TFormHello(QWidget* parent) : LabForm(parent) {
     GroupBoxHello = plainGroup(g, "GroupBoxHello", {2, 0, 532, 346});
     GroupBoxHello->hide();
     QWidget* h = GroupBoxHello;
-    Image2 = kit::picture(h, "Image2", {2, 0, 528, 344}, QStringLiteral(":/pictures/shell/background.jpg"));
+    Image2 = kit::picture(h, "Image2", {2, 0, 528, 344}, QStringLiteral(":/shell/pictures/background.jpg"));
     Bevel1 = kit::bevel(h, "Bevel1", {8, 8, 513, 329});
     Label5 = kit::label(h, "Label5", {8, 24, 513, 24}, QStringLiteral("Лабораторная работа №     "),
                         arial(21, true), kOrange, Qt::AlignHCenter | Qt::AlignTop);
@@ -105,7 +105,7 @@ TFormHello::TFormHello(QWidget* parent) : LabForm(parent) {
     Label1 = kit::label(h, "Label1", {8, 200, 513, 22}, QStringLiteral("Группа :"), arial(19, false), Qt::red,
                         Qt::AlignHCenter | Qt::AlignTop);
     EditGroup = entry(h, "EditGroup", {224, 224, 73, 32});
-    BBStart = new QPushButton(QIcon(QStringLiteral(":/pictures/shell/ok.png")), QStringLiteral("OK"), h);
+    BBStart = new QPushButton(QIcon(QStringLiteral(":/shell/pictures/ok.png")), QStringLiteral("OK"), h);
     BBStart->setObjectName(QStringLiteral("BBStart"));
     BBStart->setFont(lab::font("Arial Black", 16));
     BBStart->setGeometry(224, 288, 81, 33);

@@ -18,7 +18,7 @@ QToolButton* toolButton(QToolBar* bar, const char* name, const QString& text, in
     auto* b = new QToolButton(bar);
     b->setObjectName(QString::fromLatin1(name));
     b->setText(text);
-    b->setIcon(QIcon(QStringLiteral(":/pictures/shell/tool%1.png").arg(picture)));
+    b->setIcon(QIcon(QStringLiteral(":/shell/pictures/tool%1.png").arg(picture)));
     b->setIconSize({20, 20});
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setAutoRaise(true);

@@ -13,7 +13,7 @@ TFormOzenka::TFormOzenka(QWidget* parent) : LabForm(parent) {
     resize(kit::clientOf(531, 375));
     kit::setBackground(this, QColor(0xE6, 0xF9, 0xF2));
 
-    Image1 = kit::picture(this, "Image1", {0, 0, 281, 347}, QStringLiteral(":/pictures/shell/result.png"));
+    Image1 = kit::picture(this, "Image1", {0, 0, 281, 347}, QStringLiteral(":/shell/pictures/result.png"));
     Shape1 = new QFrame(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { background-color: #D9D9FF; border: 4px solid #9BCDFF; }"));

@@ -10,7 +10,7 @@ TFormZast::TFormZast(QWidget* parent)
     setObjectName(QStringLiteral("FormZast"));
     setWindowTitle(QStringLiteral("FormZast"));
     setFixedSize(377, 219);
-    Image1 = kit::picture(this, "Image1", rect(), QStringLiteral(":/pictures/shell/splash.png"));
+    Image1 = kit::picture(this, "Image1", rect(), QStringLiteral(":/shell/pictures/splash.png"));
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         QRect r = rect();
         r.moveCenter(s->availableGeometry().center());

@@ -39,7 +39,7 @@ const Layout kNarrow{8, 192, 111, 9, 312, 272, 8, 144, 137, 10, 232, 41, 8};
 const Layout kWide{88, 286, 135, 11, 451, 388, 32, 220, 168, 12, 328, 60, 12};
 
 QPushButton* nextButton(QWidget* parent, const char* name) {
-    auto* b = new QPushButton(QIcon(QStringLiteral(":/pictures/shell/next.png")), QStringLiteral("Далее"), parent);
+    auto* b = new QPushButton(QIcon(QStringLiteral(":/shell/pictures/next.png")), QStringLiteral("Далее"), parent);
     b->setObjectName(QString::fromLatin1(name));
     QFont f = lab::defaultFont();
     f.setBold(true);
@@ -84,7 +84,7 @@ TFormTest2::TFormTest2(QWidget* parent) : LabForm(parent) {
     resize(kit::clientOf(544, 375));
     kit::setBackground(this, QColor(0x32, 0x63, 0x63));
 
-    Image1 = kit::picture(this, "Image1", rect(), QStringLiteral(":/pictures/shell/background.jpg"));
+    Image1 = kit::picture(this, "Image1", rect(), QStringLiteral(":/shell/pictures/background.jpg"));
     kit::anchor(Image1, kit::AllSides);
     Bevel1 = kit::bevel(this, "Bevel1", {4, 4, 528, 340});
     kit::anchor(Bevel1, kit::AllSides);
