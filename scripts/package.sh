@@ -5,10 +5,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --package
-cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release >/dev/null
+# Only the programs: cpack would otherwise build every test first.
+cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
 cmake --build build-package -j"$(nproc)" --target isuplab mtp2labs lab_changelog
 rm -f dist/ss7labs_*.deb
 (cd build-package && cpack -G DEB)
 deb=$(ls dist/ss7labs_*.deb)
 echo "package: $deb"
-lintian --no-tag-display-limit "$deb" || true
+lintian --tag-display-limit 0 "$deb" || true
