@@ -14,6 +14,7 @@ need() { [ -e "$prefix/$1" ] || { echo "missing: $1"; fail=1; }; }
 for prog in isuplab mtp2labs; do
   id=io.github.ss7labs.$prog
   need bin/$prog
+  need share/man/man1/$prog.1.gz
   [ -x "$prefix/bin/$prog" ] || { echo "not executable: bin/$prog"; fail=1; }
   need share/applications/$id.desktop
   need share/metainfo/$id.metainfo.xml
