@@ -1,6 +1,7 @@
 # Shared build rules of the two programs. Each program is its own static
 # library (everything but main.cpp), its executable and its tests; the little
-# both need (the font mapping) is a static library of its own, common/.
+# both need (the font mapping and the form kit) is a static library of its own,
+# common/.
 
 # Fonts are taken from Debian's font packages at build time and compiled into
 # the program, so the pixel-exact layouts measure the same on every machine.
@@ -19,16 +20,28 @@ set(LAB_FONT_FILES
   /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
 )
 
-add_library(lab_common STATIC ${PROJECT_SOURCE_DIR}/common/labfonts.cpp)
-target_include_directories(lab_common PUBLIC ${PROJECT_SOURCE_DIR}/common)
-target_link_libraries(lab_common PUBLIC Qt6::Gui)
+# common/: what both programs share - the font mapping and the form kit
+# (common/formkit/: builders, 3-D labels, picture and shape buttons, panels,
+# bevels, the clock strip, key filters). Every folder of it that holds a
+# header is on the public include path, so its headers go by file name.
+file(GLOB_RECURSE common_srcs CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/common/*.cpp ${PROJECT_SOURCE_DIR}/common/*.h)
+add_library(lab_common STATIC ${common_srcs})
+set(common_incs ${PROJECT_SOURCE_DIR}/common)
+foreach(f ${common_srcs})
+  get_filename_component(d ${f} DIRECTORY)
+  list(APPEND common_incs ${d})
+endforeach()
+list(REMOVE_DUPLICATES common_incs)
+target_include_directories(lab_common PUBLIC ${common_incs})
+target_link_libraries(lab_common PUBLIC Qt6::Widgets)
 target_compile_options(lab_common PRIVATE -Wall -Wextra)
 
 # lab_add_program(<name>)
-#   <name>/src, <name>/widgets, <name>/content ... : sources of <name>_core
-#   <name>/src/main.cpp                           : the executable's entry
-#   <name>/**/* (data files, not sources)        : resources under :/<path>
-#   <name>/tests/*.cpp                            : one Qt Test executable each
+#   <name>/**/*.cpp, *.h (not tests/, pictures/) : sources of <name>_core
+#   <name>/src/main.cpp                          : the executable's entry
+#   <name>/**/<data file>                        : resource ":/<path under <name>>"
+#   <name>/tests/tst_*.cpp                       : one Qt Test executable each
 function(lab_add_program name)
   set(dir ${PROJECT_SOURCE_DIR}/${name})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS

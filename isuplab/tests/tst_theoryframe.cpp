@@ -7,6 +7,7 @@
 #include "labpanel.h"
 #include "mainwindow.h"
 #include "teor1window.h"
+#include "teor2window.h"
 #include "testutil.h"
 
 #include <QPushButton>
@@ -32,6 +33,8 @@ struct Kind {
 Kind kind(const QString& name) {
     if (name == QLatin1String("teor1"))
         return {[] { return new Tteor1; }, 3, "fcButtonGroup2fcShapeBtn6", 9, "TabSheet12", false};
+    if (name == QLatin1String("teor2"))
+        return {[] { return new Tteor2; }, 2, "fcLabel2", 4, "TabSheet09", true};
     return {};
 }
 
@@ -78,7 +81,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<int>("page");
-        const QStringList kinds{"teor1"};
+        const QStringList kinds{"teor1", "teor2"};
         for (const QString& k : kinds) {
             auto row = [&](const char* tag, QStringList c, int p) {
                 QTest::newRow(qPrintable(k + ": " + tag)) << k << c << p;
@@ -107,6 +110,7 @@ private slots:
     void helpFromADetailPageReturnsToTheMainPage_data() {
         QTest::addColumn<QString>("kind");
         QTest::newRow("teor1") << "teor1";
+        QTest::newRow("teor2") << "teor2";
     }
     void helpFromADetailPageReturnsToTheMainPage() {
         QFETCH(QString, kind);
@@ -147,7 +151,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("commands");
         QTest::addColumn<bool>("programEnds");
-        for (const char* k : {"teor1"}) {
+        for (const char* k : {"teor1", "teor2"}) {
             auto row = [&](const char* tag, QStringList c, bool ends) {
                 QTest::newRow(qPrintable(QString::fromLatin1(k) + ": " + tag)) << k << c << ends;
             };
@@ -213,6 +217,7 @@ private slots:
     void closedOtherwiseWhileAskedToLeave_data() {
         QTest::addColumn<QString>("kind");
         QTest::newRow("teor1") << "teor1";
+        QTest::newRow("teor2") << "teor2";
     }
     void closedOtherwiseWhileAskedToLeave() {
         QFETCH(QString, kind);
@@ -235,7 +240,19 @@ private slots:
     // Opened by the main window as a stage: every opening is a new window on
     // page 1 with the arrows shown; leaving the program from it closes the
     // main window.
+    void openedByTheMainWindow_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("teor1") << "teor1";
+        QTest::newRow("teor2") << "teor2";
+    }
     void openedByTheMainWindow() {
+        QFETCH(QString, kind);
+        auto open = [&kind] {
+            if (kind == QLatin1String("teor1"))
+                Form1->ShowStageWindow<Tteor1>();
+            else
+                Form1->ShowStageWindow<Tteor2>();
+        };
         QStringList seen;
         auto drive = [&](QStringList commands) {
             QTimer::singleShot(0, [&seen, commands] {
@@ -250,10 +267,10 @@ private slots:
             });
         };
         drive({"next", "next", "help", "questions", "yes"});
-        Form1->ShowStageWindow<Tteor1>();
+        open();
         QVERIFY(Form1->isVisible());
         drive({"exit", "yes"});
-        Form1->ShowStageWindow<Tteor1>();
+        open();
         QCOMPARE(seen, QStringList({"TabSheet1 1 0", "TabSheet1 1 0"}));
         QVERIFY(!Form1->isVisible());
     }

@@ -7,7 +7,7 @@ PaneBase::PaneBase(QWidget* menu)
     : TheoryPane(menu, "ScrollBoxBase", {517, 305}, QColor(0xFF, 0xB9, 0xB9)) {
     Label5 = heading("Label5", {8, 8, 486, 24}, "Основной (базовый) метод защиты от ошибок",
                      lab::font("Arial", panePixels(16), true), QColor(0x80, 0x00, 0x00), TopOnly);
-    Memo16 = text("Memo16", {8, 40, 480, 671}, 8, ":/content/panes/Memo16.txt");
+    Memo16 = text("Memo16", {8, 40, 480, 671}, 8, ":/panes/texts/Memo16.txt");
     Edit9 = overlay("Edit9", {120, 160, 265, 30}, "Алгоритм базового метода", 14);
     ChartBase = chart("ChartBase", {-3, 697, 497, 226}, QColor(0xE8, 0xE8, 0xE8));
     BBBase = button("BBBase", {165, 934, 169, 25}, "Базовый метод", lab::font("Arial", panePixels(10)));

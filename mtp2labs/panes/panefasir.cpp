@@ -9,7 +9,7 @@ PaneFasir::PaneFasir(QWidget* menu)
     const QColor maroon(0x80, 0x00, 0x00);
     Label2 = heading("Label2", {8, 0, 485, 22}, "Функции 2-го уровня ОКС №7",
                      lab::font("Arial", panePixels(14), true), maroon);
-    Memo12 = text("Memo12", {8, 32, 489, 233}, 8, ":/content/panes/Memo12.txt");
+    Memo12 = text("Memo12", {8, 32, 489, 233}, 8, ":/panes/texts/Memo12.txt");
     Label3 = heading("Label3", {8, 264, 485, 19}, "Функциональные блоки 2-го уровня",
                      lab::font("Arial", panePixels(12), true), maroon);
     Chart2 = chart("Chart2", {8, 304, 481, 265}, QColor(0xEB, 0xEB, 0xEB));
@@ -17,7 +17,7 @@ PaneFasir::PaneFasir(QWidget* menu)
     BBMSU = button("BBMSU", {136, 574, 75, 25}, "MSU", small);
     BBLSSU = button("BBLSSU", {216, 574, 75, 25}, "LSSU", small);
     BBFISU = button("BBFISU", {296, 574, 75, 25}, "FISU", small);
-    Memo13 = text("Memo13", {8, 612, 489, 2164}, 8, ":/content/panes/Memo13.txt");
+    Memo13 = text("Memo13", {8, 612, 489, 2164}, 8, ":/panes/texts/Memo13.txt");
     Edit1 = overlay("Edit1", {43, 717, 415, 28}, "Путь сигнальных единиц через уровень 2", 14);
     Edit2 = overlay("Edit2", {110, 1087, 281, 28}, "Контроль интенсивности ошибок", 12);
     Edit3 = overlay("Edit3", {113, 1460, 261, 28}, "Управление перегрузками", 14);

@@ -1,6 +1,7 @@
 #include "panekit.h"
 
 #include "canvas/chartsurface.h"
+#include "formkit.h"
 #include "mtpfonts.h"
 #include "panepicture.h"
 #include "panetext.h"
@@ -31,12 +32,6 @@ QString readText(const char* resource) {
     if (!f.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(f.readAll());
 }
-
-void paint(QWidget* w, QPalette::ColorRole role, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(role, c);
-    w->setPalette(p);
-}
 } // namespace
 
 TheoryPane::TheoryPane(QWidget* menu, const char* name, QSize designSize, const QColor& colour)
@@ -52,7 +47,7 @@ TheoryPane::TheoryPane(QWidget* menu, const char* name, QSize designSize, const 
     auto* page = new QWidget;
     page->setObjectName(QString::fromLatin1(name) + QLatin1String("Page"));
     page->setAutoFillBackground(true);
-    paint(page, QPalette::Window, colour);
+    lab::setColorRole(page, QPalette::Window, colour);
     page->resize(m_designPageWidth, 1);
     setWidget(page);
     setGeometry(QRect(QPoint(6, 48), designSize));
@@ -67,8 +62,8 @@ void TheoryPane::place(QWidget* w, const char* name, QRect r, Anchor anchor) {
 
 PaneText* TheoryPane::text(const char* name, QRect r, int points, const char* resource) {
     auto* t = new PaneText(page(), readText(resource));
-    paint(t, QPalette::Window, m_colour);
-    paint(t, QPalette::WindowText, Qt::black);
+    lab::setColorRole(t, QPalette::Window, m_colour);
+    lab::setColorRole(t, QPalette::WindowText, Qt::black);
     place(t, name, r, LeftTopRight);
     t->setPoints(points);
     return t;
@@ -79,7 +74,7 @@ QLabel* TheoryPane::heading(const char* name, QRect r, const QString& caption, c
     auto* l = new QLabel(caption, page());
     l->setFont(font);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    paint(l, QPalette::WindowText, colour);
+    lab::setColorRole(l, QPalette::WindowText, colour);
     place(l, name, r, anchor);
     return l;
 }
@@ -90,8 +85,8 @@ QLabel* TheoryPane::textLine(const char* name, QRect r, const QString& caption, 
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setAutoFillBackground(true);
     l->setCursor(Qt::ArrowCursor);
-    paint(l, QPalette::Window, m_colour);
-    paint(l, QPalette::WindowText, Qt::black);
+    lab::setColorRole(l, QPalette::Window, m_colour);
+    lab::setColorRole(l, QPalette::WindowText, Qt::black);
     // Sized to its text, as the original's auto-sized one-line texts.
     r.setWidth(qMax(r.width(), QFontMetrics(l->font()).horizontalAdvance(caption) + 2));
     place(l, name, r, LeftTopRight);
@@ -107,8 +102,8 @@ QLineEdit* TheoryPane::overlay(const char* name, QRect r, const QString& caption
     e->setCursor(Qt::ArrowCursor);
     e->setFont(lab::font("Arial", panePixels(points), true));
     e->setCursorPosition(0);
-    paint(e, QPalette::Base, m_colour);
-    paint(e, QPalette::Text, QColor(0x80, 0x00, 0x00));
+    lab::setColorRole(e, QPalette::Base, m_colour);
+    lab::setColorRole(e, QPalette::Text, QColor(0x80, 0x00, 0x00));
     place(e, name, r, TopOnly);
     return e;
 }
@@ -133,7 +128,7 @@ QPushButton* TheoryPane::button(const char* name, QRect r, const QString& captio
     f.setBold(true);
     b->setFont(f);
     b->setCursor(Qt::PointingHandCursor);
-    paint(b, QPalette::ButtonText, Qt::blue);
+    lab::setColorRole(b, QPalette::ButtonText, Qt::blue);
     place(b, name, r, TopOnly);
     return b;
 }
@@ -157,14 +152,21 @@ void TheoryPane::followWidth() {
         const QRect& d = a.design;
         switch (a.anchor) {
         case LeftTopRight:
-            g.setLeft(d.left());
-            g.setWidth(qMax(0, d.width() + width - m_designPageWidth));
+        case TopOnly: {
+            // Both sides follow the page, or the centre keeps its proportion
+            // of the page's width.
+            const bool sides = a.anchor == LeftTopRight;
+            int x, w;
+            lab::anchoredSpan(x, w, d.left(), d.width(), m_designPageWidth, width, sides, sides);
+            if (sides) {
+                g.setLeft(x);
+                g.setWidth(qMax(0, w));
+            } else {
+                g.moveLeft(x);
+            }
             break;
+        }
         case LeftTop:
-            break;
-        case TopOnly:
-            // The centre keeps its proportion of the page's width.
-            g.moveLeft((2 * d.left() + d.width()) * width / (2 * m_designPageWidth) - d.width() / 2);
             break;
         }
         a.control->setGeometry(g);

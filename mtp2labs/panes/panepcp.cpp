@@ -10,7 +10,7 @@ PanePCP::PanePCP(QWidget* menu)
     Label4 = heading("Label4", {16, 0, 481, 49}, "Метод превентивного циклического повторения",
                      lab::font("Arial", panePixels(16), true), QColor(0x80, 0x00, 0x00), TopOnly);
     Label4->setWordWrap(true);
-    Memo15 = text("Memo15", {8, 56, 481, 454}, 8, ":/content/panes/Memo15.txt");
+    Memo15 = text("Memo15", {8, 56, 481, 454}, 8, ":/panes/texts/Memo15.txt");
     Edit8 = overlay("Edit8", {155, 172, 185, 21}, "Алгоритм метода ПЦП", 12);
     ChartPCP = chart("ChartPCP", {0, 499, 497, 223}, QColor(0xEE, 0xEE, 0xEE));
     BBPCP = button("BBPCP", {176, 733, 139, 25}, "Метод ПЦП", lab::font("Arial", panePixels(10)));

@@ -17,28 +17,28 @@ PaneSU::PaneSU(QWidget* menu) : TheoryPane(menu, "ScrollBoxSU", {517, 306}, QCol
     title.setUnderline(true);
     Label1 = heading("Label1", {20, 0, 469, 23}, "Функции и коды полей сигнальных единиц", title,
                      QColor(0x80, 0x00, 0x40));
-    Memo1 = text("Memo1", {8, 32, 485, 120}, 9, ":/content/panes/Memo1.txt");
+    Memo1 = text("Memo1", {8, 32, 485, 120}, 9, ":/panes/texts/Memo1.txt");
     Image1 = picture("Image1", {8, 152, 485, 81}, ":/panes/pictures/Image1.png");
     StaticText1 = textLine("StaticText1", {16, 232, 310, 17},
                            "ЗНСЕ служат для передачи любой сигнальной информации.", 9);
     Image2 = picture("Image2", {8, 256, 485, 89}, ":/panes/pictures/Image2.png");
-    Memo2 = text("Memo2", {8, 344, 485, 40}, 9, ":/content/panes/Memo2.txt");
+    Memo2 = text("Memo2", {8, 344, 485, 40}, 9, ":/panes/texts/Memo2.txt");
     Image3 = picture("Image3", {8, 384, 485, 86}, ":/panes/pictures/Image3.png");
-    Memo4 = text("Memo4", {8, 464, 485, 73}, 9, ":/content/panes/Memo4.txt");
-    Memo5 = text("Memo5", {176, 528, 317, 113}, 9, ":/content/panes/Memo5.txt");
+    Memo4 = text("Memo4", {8, 464, 485, 73}, 9, ":/panes/texts/Memo4.txt");
+    Memo5 = text("Memo5", {176, 528, 317, 113}, 9, ":/panes/texts/Memo5.txt");
     Image4 = picture("Image4", {8, 536, 161, 65}, ":/panes/pictures/Image4.png", LeftTop);
-    Memo3 = text("Memo3", {8, 640, 485, 369}, 9, ":/content/panes/Memo3.txt");
+    Memo3 = text("Memo3", {8, 640, 485, 369}, 9, ":/panes/texts/Memo3.txt");
     Image5 = picture("Image5", {8, 1008, 485, 99}, ":/panes/pictures/Image5.png");
-    Memo6 = text("Memo6", {8, 1098, 485, 231}, 9, ":/content/panes/Memo6.txt");
-    Memo7 = text("Memo7", {8, 1328, 485, 153}, 9, ":/content/panes/Memo7.txt");
+    Memo6 = text("Memo6", {8, 1098, 485, 231}, 9, ":/panes/texts/Memo6.txt");
+    Memo7 = text("Memo7", {8, 1328, 485, 153}, 9, ":/panes/texts/Memo7.txt");
     Image6 = picture("Image6", {8, 1480, 485, 97}, ":/panes/pictures/Image6.png");
-    Memo9 = text("Memo9", {8, 1584, 477, 72}, 9, ":/content/panes/Memo9.txt");
+    Memo9 = text("Memo9", {8, 1584, 477, 72}, 9, ":/panes/texts/Memo9.txt");
     Image7 = picture("Image7", {8, 1656, 485, 75}, ":/panes/pictures/Image7.png");
-    Memo8 = text("Memo8", {8, 1736, 477, 71}, 9, ":/content/panes/Memo8.txt");
+    Memo8 = text("Memo8", {8, 1736, 477, 71}, 9, ":/panes/texts/Memo8.txt");
     Image8 = picture("Image8", {8, 1800, 485, 329}, ":/panes/pictures/Image8.png");
-    Memo10 = text("Memo10", {8, 2129, 485, 71}, 9, ":/content/panes/Memo10.txt");
+    Memo10 = text("Memo10", {8, 2129, 485, 71}, 9, ":/panes/texts/Memo10.txt");
     Image9 = picture("Image9", {0, 2199, 493, 295}, ":/panes/pictures/Image9.png");
-    Memo11 = text("Memo11", {8, 2509, 485, 250}, 9, ":/content/panes/Memo11.txt");
+    Memo11 = text("Memo11", {8, 2509, 485, 250}, 9, ":/panes/texts/Memo11.txt");
 
     setLayoutTable({
         // control       top normal, large   height normal, large   points

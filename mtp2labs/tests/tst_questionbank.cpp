@@ -312,7 +312,7 @@ private slots:
     void bankFilesAreSound_data() { works_data(); }
     void bankFilesAreSound() {
         QFETCH(int, work);
-        QFile f(QStringLiteral(":/content/bank/lab%1.txt").arg(work));
+        QFile f(QStringLiteral(":/testrun/bank/lab%1.txt").arg(work));
         QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
         Bank bank;
         const QString fault = parseBank(work, f.readAll(), bank);

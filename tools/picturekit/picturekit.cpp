@@ -130,6 +130,12 @@ void Canvas::textAt(const QPointF& baselineLeft, const QString& s, const Font& f
     p.restore();
 }
 
+QSizeF Canvas::textSize(const QString& s, const Font& f, double width) {
+    const QFontMetricsF fm(font(f));
+    if (width <= 0) return fm.boundingRect(QRectF(0, 0, 1e6, 1e6), 0, s).size();
+    return fm.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, s).size();
+}
+
 void Canvas::line(const QPointF& a, const QPointF& b, const QColor& c, double width, Qt::PenStyle style) {
     QPainter& p = painter();
     p.save();
@@ -259,13 +265,18 @@ double Canvas::table(const QPointF& topLeft, const Table& t) {
             const int align = head ? (Qt::AlignCenter | Qt::TextWordWrap)
                                    : (c < t.align.size() ? t.align[c] : (Qt::AlignLeft | Qt::AlignVCenter)) |
                                          Qt::TextWordWrap;
-            if (c < cells.size()) text(cell.adjusted(4, 1, -4, -1), cells[c], f, Qt::black, align);
+            if (c < cells.size()) text(cell.adjusted(4, 1, -4, -1), cells[c], f, t.textColor, align);
             x += t.widths[c];
         }
         y += h;
     };
     if (!t.header.isEmpty()) rowAt(t.header, t.headHeight, t.headFont, t.headFill, true);
-    for (const QStringList& r : t.rows) rowAt(r, t.rowHeight, t.font, Qt::white, false);
+    for (int i = 0; i < t.rows.size(); ++i) {
+        const double h = i < t.rowHeights.size() ? t.rowHeights[i] : t.rowHeight;
+        QColor fill = (t.stripe.alpha() > 0 && i % 2 == 1) ? t.stripe : t.rowFill;
+        if (i < t.rowFills.size() && t.rowFills[i].isValid()) fill = t.rowFills[i];
+        rowAt(t.rows[i], h, t.font, fill, false);
+    }
     return y;
 }
 

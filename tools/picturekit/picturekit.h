@@ -67,6 +67,9 @@ public:
     void text(const QRectF&, const QString&, const Font&, const QColor& = Qt::black,
               int align = Qt::AlignCenter | Qt::TextWordWrap);
     void textAt(const QPointF& baselineLeft, const QString&, const Font&, const QColor& = Qt::black);
+    // The size a text takes, word-wrapped to `width` (unwrapped when width <= 0):
+    // for laying out rows that must hold their text.
+    static QSizeF textSize(const QString&, const Font&, double width = 0);
     void line(const QPointF&, const QPointF&, const QColor& = Qt::black, double width = 1,
               Qt::PenStyle = Qt::SolidLine);
     // A straight arrow with a filled head whose tip is at `to`.
@@ -118,6 +121,13 @@ public:
         double rowHeight = 20;
         double headHeight = 24;
         QColor grid = Qt::black;
+        // Optional per-row heights and fills (rows beyond them use rowHeight
+        // and rowFill; with stripe set, every second row takes it instead).
+        QVector<double> rowHeights;
+        QVector<QColor> rowFills;
+        QColor rowFill = Qt::white;
+        QColor stripe = Qt::transparent;
+        QColor textColor = Qt::black;
     };
     double table(const QPointF& topLeft, const Table&);   // returns the bottom y
 

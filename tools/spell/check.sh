@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Spell-checks the Russian prose of the programs: the text files under
-# <program>/content and the texts of the SVG drawings under pictures/.
+# the texts/ folders of <program> and the texts of the SVG drawings under pictures/.
 # Abbreviations and technical terms the Russian dictionary lacks are in
 # words.dic beside this script; Latin words (field names, protocol names)
 # and single letters (side "Б", "16-й") are not checked. Prints the unknown words, one per line, and fails if any.
 set -euo pipefail
+# hunspell reads a personal word list only when it has a home folder.
+export HOME="${HOME:-/tmp}"
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 paths=("$@")
-[ ${#paths[@]} -gt 0 ] || paths=("$root/isuplab/content" "$root/pictures/isuplab")
+[ ${#paths[@]} -gt 0 ] || paths=("$root/isuplab" "$root/pictures/isuplab")
 unknown=$(
   for p in "${paths[@]}"; do
     find "$p" -name '*.txt' -exec cat {} + 2>/dev/null || true

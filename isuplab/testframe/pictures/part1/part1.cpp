@@ -143,12 +143,16 @@ void levels(Canvas& c) {
     centred(c, 228, 215, 108, 468, {"TUP", "", u("Q.721–"), "Q.725"}, sans(17, true));
     rect(c, 338, 215, 110, 468, rgb("#FAD2C0"));
     centred(c, 338, 215, 110, 468, {"ISUP", "", u("Q.761–"), "Q.764"}, sans(17, true));
-    rect(c, 452, 215, 75, 98, rgb("#E6D9F2"));
-    centred(c, 452, 215, 75, 98, {"MAP", "GSM", "09.02"}, sans(14, true));
-    rect(c, 531, 215, 75, 98, rgb("#E6D9F2"));
-    centred(c, 531, 215, 75, 98, {"INAP", "Q.1218"}, sans(14, true));
-    rect(c, 452, 315, 154, 293, rgb("#DCCBEA"));
-    centred(c, 452, 315, 154, 293, {"TCAP", "", u("Q.771–"), "Q.775"}, sans(17, true));
+    // TCAP is the lower part of the application layer; layers 4 to 6 are
+    // left empty in SS7 (the intermediate service part is not used).
+    rect(c, 452, 215, 75, 48, rgb("#E6D9F2"));
+    centred(c, 452, 215, 75, 48, {"MAP", "GSM 09.02"}, sans(12, true));
+    rect(c, 531, 215, 75, 48, rgb("#E6D9F2"));
+    centred(c, 531, 215, 75, 48, {"INAP", "Q.1218"}, sans(12, true));
+    rect(c, 452, 265, 154, 48, rgb("#DCCBEA"));
+    centred(c, 452, 265, 154, 48, {"TCAP", u("Q.771–Q.775")}, sans(14, true));
+    rect(c, 452, 315, 154, 293, rgb("#F8F8F8"), pen(grey, 1.5, {6, 4}));
+    centred(c, 452, 315, 154, 293, {"ISP", u("(уровни 4–6"), u("в ОКС №7"), u("не заняты)")}, sans(14), grey);
     rect(c, 452, 610, 154, 73, rgb("#CFE3C8"));
     centred(c, 452, 610, 154, 73, {"SCCP", u("Q.711–Q.714")}, sans(16, true));
     rect(c, 228, 685, 378, 75, rgb("#F7C6C6"));

@@ -1,0 +1,86 @@
+#pragma once
+#include <QColor>
+#include <QPalette>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+// One-line construction of a named control at its pixel place, so a window's
+// layout reads as the table it was designed from.
+namespace lab {
+
+template <class T, class... Args>
+T* make(QWidget* parent, const char* name, int x, int y, int w, int h, Args&&... args) {
+    T* t = new T(std::forward<Args>(args)..., parent);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setGeometry(x, y, w, h);
+    return t;
+}
+
+// The same with the place as one rectangle.
+template <class T, class... Args>
+T* make(QWidget* parent, const char* name, const QRect& r, Args&&... args) {
+    return make<T>(parent, name, r.x(), r.y(), r.width(), r.height(), std::forward<Args>(args)...);
+}
+
+// Captions are stored with Windows line breaks; Qt wants bare '\n'.
+inline QString caption(const QString& s) {
+    QString r = s;
+    r.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return r;
+}
+
+// "Page by number": the child named prefix + n, as the windows look pages up.
+template <class T = QWidget>
+T* byName(QWidget* root, const QString& prefix, int n) {
+    return root->findChild<T*>(prefix + QString::number(n));
+}
+
+} // namespace lab
+
+namespace lab {
+// The original controls carry a small integer "Tag" (page numbers, verdicts,
+// the score store); it rides on a dynamic property of the same name.
+inline int tag(const QObject* o) { return o->property("Tag").toInt(); }
+inline void setTag(QObject* o, int v) { o->setProperty("Tag", v); }
+} // namespace lab
+
+namespace lab {
+// A control greys out only when it is disabled itself: a locked parent panel
+// takes its input away but leaves its looks, as the platform showed it.
+inline bool looksEnabled(const QWidget* w) { return !w->testAttribute(Qt::WA_ForceDisabled); }
+
+// One colour of a control's palette.
+inline void setColorRole(QWidget* w, QPalette::ColorRole role, const QColor& color) {
+    QPalette p = w->palette();
+    p.setColor(role, color);
+    w->setPalette(p);
+}
+
+// Fills the control's background with one colour.
+inline void setBackground(QWidget* w, const QColor& color) {
+    setColorRole(w, QPalette::Window, color);
+    w->setAutoFillBackground(true);
+}
+
+// Text colour of a label, button or edit.
+inline void setTextColor(QWidget* w, const QColor& color) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::ButtonText, color);
+    p.setColor(QPalette::Text, color);
+    w->setPalette(p);
+}
+
+// The look every window of the lab work shares: borderless, 802 x 600 at the
+// screen's top-left corner, the default font, a plain background colour.
+inline void setupFullScreen(QWidget* w, const QString& caption, Qt::WindowFlags kind,
+                            const QColor& background) {
+    w->setObjectName(caption);
+    w->setWindowTitle(caption);
+    w->setWindowFlags(kind | Qt::FramelessWindowHint);
+    w->setGeometry(0, 0, 802, 600);
+    w->setFixedSize(802, 600);
+    setBackground(w, background);
+}
+} // namespace lab

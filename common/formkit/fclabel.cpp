@@ -1,0 +1,141 @@
+#include "fclabel.h"
+#include "build.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+namespace lab {
+
+void draw3DText(QPainter& p, const QRect& rect, int flags, const QString& text,
+                const QColor& color, FcLabel::Style style, int depth,
+                const QColor& nearColor) {
+    p.save();
+    // The extrusion runs from the far shade (dark) to the near colour, one
+    // copy of the text per pixel of depth, drawn back to front.
+    if (depth > 0) {
+        const QColor farC = color.darker(250);
+        const QColor nearC = nearColor.isValid() ? nearColor : color.darker(160);
+        for (int i = depth; i >= 1; --i) {
+            const double t = depth == 1 ? 1.0 : double(depth - i) / (depth - 1);
+            QColor c = QColor::fromRgbF(farC.redF() + (nearC.redF() - farC.redF()) * t,
+                                        farC.greenF() + (nearC.greenF() - farC.greenF()) * t,
+                                        farC.blueF() + (nearC.blueF() - farC.blueF()) * t);
+            p.setPen(c);
+            p.drawText(rect.translated(i, i), flags, text);
+        }
+    }
+    switch (style) {
+    case FcLabel::Raised:
+        p.setPen(QColor(255, 255, 255));
+        p.drawText(rect.translated(-1, -1), flags, text);
+        p.setPen(QColor(64, 64, 64));
+        p.drawText(rect.translated(1, 1), flags, text);
+        break;
+    case FcLabel::Lowered:
+        p.setPen(QColor(64, 64, 64));
+        p.drawText(rect.translated(-1, -1), flags, text);
+        p.setPen(QColor(255, 255, 255));
+        p.drawText(rect.translated(1, 1), flags, text);
+        break;
+    case FcLabel::Outlined: {
+        // Outline: the text in black one pixel around in every direction.
+        p.setPen(Qt::black);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (dx || dy) p.drawText(rect.translated(dx, dy), flags, text);
+        break;
+    }
+    case FcLabel::Normal:
+        break;
+    }
+    p.setPen(color);
+    p.drawText(rect, flags, text);
+    p.restore();
+}
+
+} // namespace lab
+
+FcLabel::FcLabel(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+}
+
+void FcLabel::setCaption(const QString& text) { m_text = lab::caption(text); update(); }
+void FcLabel::setColor(const QColor& c) { m_color = c; update(); }
+void FcLabel::setStyle3D(Style s) { m_style = s; update(); }
+void FcLabel::setExtrusion(int depth, const QColor& nearColor) {
+    m_depth = depth;
+    m_near = nearColor;
+    update();
+}
+void FcLabel::setWordWrap(bool on) { m_wrap = on; update(); }
+void FcLabel::setAlignment(Qt::Alignment a) { m_align = a; update(); }
+void FcLabel::setAngle(int degrees) { m_angle = degrees == 90 ? 90 : 0; update(); }
+void FcLabel::setClickable(bool on) {
+    m_clickable = on;
+    setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void FcLabel::setFill(const QColor& c) { m_fill = c; update(); }
+
+void FcLabel::adjustToText() {
+    QFontMetrics fm(font());
+    QRect r = fm.boundingRect(QRect(0, 0, 10000, 10000), int(m_align), m_text);
+    resize(r.width() + m_depth + 2, r.height() + m_depth + 2);
+}
+
+void FcLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (m_fill.isValid()) p.fillRect(rect(), m_fill);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(font());
+    const int flags = int(m_align) | (m_wrap ? Qt::TextWordWrap : 0);
+    QRect area = rect();
+    if (m_angle == 90) {
+        // Turned a quarter anticlockwise: the label's height is the line length.
+        p.translate(0, height());
+        p.rotate(-90);
+        area = QRect(0, 0, height(), width());
+    }
+    const QRect box = area.adjusted(1, 1, -1 - m_depth, -1 - m_depth);
+    const QColor color = lab::looksEnabled(this) ? m_color : QColor(128, 128, 128);
+    const QFontMetrics fm(font());
+    const QRect need = fm.boundingRect(QRect(box.x(), box.y(), box.width(), 100000), flags, m_text);
+    if (need.height() <= box.height() || !m_text.contains(QLatin1Char('\n'))) {
+        lab::draw3DText(p, box, flags, m_text, color, m_style, m_depth, m_near);
+        return;
+    }
+    // The caption is taller than the label (our faces run taller than the
+    // ones the layout was made with). Blank lines, which only space the text
+    // out, give up height first, so that every written line stays in view.
+    const QStringList paras = m_text.split(QLatin1Char('\n'));
+    const int lineFlags = (flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop;
+    QVector<int> heights;
+    int total = 0, blanks = 0;
+    for (const QString& para : paras) {
+        const bool blank = para.trimmed().isEmpty();
+        const int h = blank ? fm.lineSpacing()
+                            : fm.boundingRect(QRect(0, 0, box.width(), 100000), lineFlags, para).height();
+        heights.push_back(h);
+        total += h;
+        blanks += blank;
+    }
+    const int blankHeight =
+        blanks ? std::max(0, fm.lineSpacing() - (total - box.height() + blanks - 1) / blanks) : 0;
+    int y = box.y();
+    for (int i = 0; i < paras.size(); ++i) {
+        if (paras[i].trimmed().isEmpty()) { y += blankHeight; continue; }
+        lab::draw3DText(p, QRect(box.x(), y, box.width(), heights[i]), lineFlags, paras[i], color,
+                        m_style, m_depth, m_near);
+        y += heights[i];
+    }
+}
+
+void FcLabel::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit clicked();
+}
+void FcLabel::enterEvent(QEnterEvent*) { emit entered(); }
+void FcLabel::leaveEvent(QEvent*) { emit left(); }

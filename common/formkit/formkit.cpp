@@ -1,0 +1,129 @@
+#include "formkit.h"
+#include "labpanel.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+#include <vector>
+
+namespace lab {
+
+QLabel* label(QWidget* parent, const char* name, QRect geometry, const QString& text,
+              const QFont& font, const QColor& color, Qt::Alignment align, bool wordWrap) {
+    if (geometry.size().isEmpty()) {
+        const int h = QFontMetrics(font).height();
+        geometry.setSize({qMax(parent->width() - geometry.left(), 1), h});
+    }
+    auto* l = make<QLabel>(parent, name, geometry, text);
+    l->setFont(font);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(align);
+    l->setWordWrap(wordWrap);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    l->setAutoFillBackground(false);
+    setTextColor(l, color);
+    return l;
+}
+
+QLabel* picture(QWidget* parent, const char* name, QRect geometry, const QString& resource) {
+    auto* l = make<QLabel>(parent, name, geometry);
+    l->setPixmap(QPixmap(resource));
+    l->setScaledContents(true);
+    return l;
+}
+
+LabBevel* bevel(QWidget* parent, const char* name, QRect geometry, bool raised) {
+    auto* b = make<LabBevel>(parent, name, geometry);
+    b->setLook(raised ? LabBevel::Raised : LabBevel::Lowered);
+    return b;
+}
+
+void anchoredSpan(int& pos, int& len, int designPos, int designLen, int designParent, int parent,
+                  bool near, bool far) {
+    const int delta = parent - designParent;
+    pos = designPos;
+    len = designLen;
+    if (near && far) len = designLen + delta;
+    else if (far) pos = designPos + delta;
+    else if (!near && designParent > 0)
+        pos = (2 * designPos + designLen) * parent / (2 * designParent) - designLen / 2;
+}
+
+namespace {
+// Re-places the anchored children of one parent whenever it is resized,
+// from their design geometry, so that nothing drifts over many resizes.
+class AnchorKeeper : public QObject {
+public:
+    explicit AnchorKeeper(QWidget* parent) : QObject(parent), m_parent(parent) {
+        setObjectName(QStringLiteral("AnchorKeeper"));
+        parent->installEventFilter(this);
+    }
+    void add(QWidget* w, int sides) {
+        m_items.push_back({w, w->geometry(), m_parent->size(), sides});
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == m_parent && e->type() == QEvent::Resize) apply();
+        return false;
+    }
+
+private:
+    struct Item { QPointer<QWidget> w; QRect design; QSize parentDesign; int sides; };
+
+    void apply() {
+        const QSize now = m_parent->size();
+        for (const Item& it : m_items) {
+            if (!it.w) continue;
+            int x, w, y, h;
+            anchoredSpan(x, w, it.design.x(), it.design.width(), it.parentDesign.width(),
+                         now.width(), it.sides & Left, it.sides & Right);
+            anchoredSpan(y, h, it.design.y(), it.design.height(), it.parentDesign.height(),
+                         now.height(), it.sides & Top, it.sides & Bottom);
+            it.w->setGeometry(x, y, qMax(w, 0), qMax(h, 0));
+        }
+    }
+
+    QWidget* m_parent;
+    std::vector<Item> m_items;
+};
+} // namespace
+
+void anchor(QWidget* w, int sides) {
+    QWidget* parent = w->parentWidget();
+    auto* keeper = parent->findChild<AnchorKeeper*>(QStringLiteral("AnchorKeeper"),
+                                                    Qt::FindDirectChildrenOnly);
+    if (!keeper) keeper = new AnchorKeeper(parent);
+    keeper->add(w, sides);
+}
+
+} // namespace lab
+
+LabForm::LabForm(QWidget* parent) : QDialog(parent) {}
+
+void LabForm::showModal() {
+    setWindowModality(Qt::ApplicationModal);
+    show();
+}
+
+void LabForm::showEvent(QShowEvent* e) {
+    if (!m_placed) {
+        m_placed = true;
+        if (QScreen* s = QGuiApplication::primaryScreen()) {
+            QRect r = frameGeometry();
+            r.moveCenter(s->availableGeometry().center());
+            move(r.topLeft());
+        }
+    }
+    QDialog::showEvent(e);
+}
+
+void LabForm::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}

@@ -1,0 +1,48 @@
+#include "picturebox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+
+void PictureBox::setClickable(bool on) {
+    m_clickable = on;
+    setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void PictureBox::setPictureFile(const QString& resource, QSize size) {
+    m_img = QImage();
+    m_file = resource;
+    m_fileSize = size;
+    update();
+}
+
+const QImage& PictureBox::picture() const {
+    if (!m_file.isEmpty()) {
+        m_img = lab::loadPicture(m_file, m_fileSize);
+        if (m_fileSize.isValid() && !m_img.isNull() && m_img.size() != m_fileSize)
+            m_img = m_img.scaled(m_fileSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_file.clear();
+    }
+    return m_img;
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    if (picture().isNull()) return;
+    QPainter p(this);
+    p.drawImage(0, 0, m_img);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
+    if (m_clickable && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit clicked();
+}
+
+namespace lab {
+QImage loadPicture(const QString& resource, QSize size) {
+    QImage img(resource);
+    if (size.isValid() && !img.isNull() && img.size() != size)
+        img = img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return img;
+}
+} // namespace lab

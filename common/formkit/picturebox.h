@@ -1,0 +1,40 @@
+#pragma once
+#include <QImage>
+#include <QSize>
+#include <QWidget>
+
+// The platform's picture control: shows one picture at its own place and
+// size; a picture with a click handler shows the hand cursor and reports
+// clicks.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    void setPicture(const QImage& img) { m_img = img; m_file.clear(); update(); }
+    // A picture from the resources, drawn at `size`; read when it is first
+    // shown (or asked for), so that pages nobody opens cost nothing.
+    void setPictureFile(const QString& resource, QSize size);
+    const QImage& picture() const;
+    void setClickable(bool on);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    mutable QImage m_img;
+    mutable QString m_file;
+    QSize m_fileSize;
+    bool m_clickable = false;
+};
+
+namespace lab {
+// A picture from the resources, scaled to `size` when one is given and the
+// picture's own size differs (the pictures are drawn at the size they are
+// shown, so normally it does not). A missing resource gives a null image.
+QImage loadPicture(const QString& resource, QSize size = QSize());
+} // namespace lab

@@ -1,0 +1,692 @@
+#include "part2window.h"
+#include "build.h"
+#include "colors.h"
+#include "fcbuttongroup.h"
+#include "fcimagebtn.h"
+#include "fcimager.h"
+#include "fclabel.h"
+#include "fcshapebtn.h"
+#include "keyfilter.h"
+#include "labfonts.h"
+#include "labpanel.h"
+#include "mainwindow.h"
+#include "part2parts.h"
+#include "picturebox.h"
+#include "testpictures.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QStackedWidget>
+
+using namespace lab::col;
+using namespace part2;
+
+namespace {
+
+const TestFrame::Setup kSetup{"part2", clMedGray, 11, 30, 19, "???", "Label1", "Label2", "Bevel2", true};
+
+// The message as the trace tool printed it: link, time stamp, then the
+// octets sixteen to a line behind their offset.
+const char* const kMessage = "TLink1A 00:02.725 \r\n"
+                             "000:   F4 DE 22 85   01 60 10 08   50 01 01 00   48 00 0A 03\r\n"
+                             "010:   02 0A 08 83   90 18 32 52   85 51 0F 0A   07 03 13 83\r\n"
+                             "020:   21 46 48 22   00\r\n";
+
+// Question texts, captions, hints: navy bold question texts, maroon bold
+// captions before the answer boxes, purple hints.
+QLabel* questionText(QWidget* panel, const char* name, const QRect& r, const char* text, int px = 19) {
+    return lab::label(panel, name, r, QString::fromUtf8(text), sans(px, true), clNavy, true, true);
+}
+QLabel* boxCaption(QWidget* panel, const char* name, QPoint at, const char* text, int px = 32) {
+    return lab::label(panel, name, {at.x(), at.y(), 0, 0}, QString::fromUtf8(text), sans(px, true), clMaroon, true);
+}
+QLabel* hint(QWidget* panel, const char* name, QPoint at, const char* text) {
+    return lab::label(panel, name, {at.x(), at.y(), 0, 0}, QString::fromUtf8(text), sans(13), clPurple, true);
+}
+
+QLineEdit* answerBox(QWidget* panel, const char* name, const QRect& r, lab::KeyFilter* filter, int maxLength) {
+    auto* e = lab::make<QLineEdit>(panel, name, r.x(), r.y(), r.width(), r.height());
+    e->setFont(sans(24, true));
+    e->setAccessibleName(QString::fromLatin1(name));
+    filter->attach(e, maxLength);
+    return e;
+}
+
+QCheckBox* checkBox(QWidget* panel, const char* name, QPoint at, const char* caption, int px) {
+    auto* b = lab::make<QCheckBox>(panel, name, at.x(), at.y(), 0, 0);
+    b->setText(QString::fromUtf8(caption));
+    b->setFont(sans(px, true));
+    b->resize(b->sizeHint());
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::ClickFocus);
+    lab::setColors(b, QColor(), clSilver);
+    return b;
+}
+
+// The five slots and five names of the ordering question: 3-D labels,
+// lowered, bold 32-pixel characters.
+FcLabel* orderLabel(QWidget* panel, const char* name, QPoint at, const char* caption, const QColor& color) {
+    auto* l = lab::make<FcLabel>(panel, name, at.x(), at.y(), 0, 0);
+    l->setFont(sans(32, true));
+    l->setStyle3D(FcLabel::Lowered);
+    l->setColor(color);
+    l->setCaption(QString::fromLatin1(caption));
+    l->setClickable(true);
+    l->adjustToText();
+    l->setAccessibleName(QString::fromLatin1(name));
+    return l;
+}
+
+} // namespace
+
+namespace part2 {
+
+QFont sans(int px, bool bold) { return lab::font("MS Sans Serif", px, bold); }
+QFont times(int px, bool bold) { return lab::font("Times New Roman", px, bold); }
+
+LabPanel* texturedPanel(QWidget* parent, const char* name, const QRect& r) {
+    auto* p = lab::make<LabPanel>(parent, name, r.x(), r.y(), r.width(), r.height());
+    p->setBevels(LabPanel::None, LabPanel::None, 0);
+    auto* tile = new FcImager(p);
+    tile->setObjectName(QString::fromLatin1(name) + QStringLiteral("Texture"));
+    tile->setPictureFile(lab::testpic::tile());
+    tile->setGeometry(p->rect());
+    tile->lower();
+    return p;
+}
+
+FcImageBtn* ovalButton(QWidget* parent, const char* name, const QRect& r, const QString& caption, const QFont& font,
+                       const QColor& color) {
+    auto* b = lab::make<FcImageBtn>(parent, name, r.x(), r.y(), r.width(), r.height());
+    b->setPicture(lab::loadPicture(lab::testpic::part2("oval.png")));
+    b->setCaption(caption);
+    b->setFont(font);
+    b->setCaptionColor(color);
+    b->setCaptionStyle(FcLabel::Raised);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setAccessibleName(lab::caption(caption).simplified());
+    return b;
+}
+
+QString messageText() { return QString::fromLatin1(kMessage); }
+
+} // namespace part2
+
+Tpart2::Tpart2(QWidget* parent) : TestFrame(kSetup, parent) {
+    PageControl1 = lab::make<QStackedWidget>(this, "PageControl1", 1, 0, 712, 599);
+    PageControl1->setFocusPolicy(Qt::NoFocus);
+    TabSheet13 = new QWidget;
+    TabSheet13->setObjectName(QStringLiteral("TabSheet13"));
+    TabSheet13->setAutoFillBackground(true);
+    lab::setColors(TabSheet13, QColor(), clBtnFace);
+    PageControl1->addWidget(TabSheet13);
+
+    Edit1KeyPress = new lab::KeyFilter(lab::Keys::Digits, "Edit1KeyPress", this);
+    Edit2KeyPress = new lab::KeyFilter(lab::Keys::Binary, "Edit2KeyPress", this);
+    Edit6KeyPress = new lab::KeyFilter(lab::Keys::Hex, "Edit6KeyPress", this);
+    Edit7KeyPress = new lab::KeyFilter(lab::Keys::DigitsAndPoint, "Edit7KeyPress", this);
+
+    buildMessage();
+    PageControl4 = lab::make<QStackedWidget>(TabSheet13, "PageControl4", 0, 152, 705, 433);
+    PageControl4->setFocusPolicy(Qt::NoFocus);
+    QWidget** pages[] = {&TabSheet30, &TabSheet31, &TabSheet32, &TabSheet33, &TabSheet34, &TabSheet35, &TabSheet36,
+                         &TabSheet37, &TabSheet38, &TabSheet39, &TabSheet40, &TabSheet41, &TabSheet42, &TabSheet43,
+                         &TabSheet44, &TabSheet45, &TabSheet46, &TabSheet47, &TabSheet48, &TabSheet49};
+    LabPanel** panels[] = {&Panel11, &Panel12, &Panel13, &Panel14, &Panel15, &Panel16, &Panel17,
+                           &Panel18, &Panel19, &Panel20, &Panel21, &Panel22, &Panel23, &Panel24,
+                           &Panel25, &Panel26, &Panel27, &Panel28, &Panel29, &Panel30};
+    for (int n = 11; n <= 30; ++n) {
+        QWidget* page = addPage(PageControl4, n + 19);
+        *pages[n - 11] = page;
+        const QByteArray name = "Panel" + QByteArray::number(n);
+        *panels[n - 11] = texturedPanel(page, name.constData(), {4, 4, 697, 423});
+    }
+    setQuestionPages(PageControl4);
+    watchPages(PageControl4);
+
+    buildQuestions11to15();
+    buildQuestions16to20();
+    buildQuestions21to25();
+    buildQuestions26to30();
+
+    buildCounterPanel(TabSheet13, {471, 0});
+    Label1 = rightCaption;
+    Label2 = rightValue;
+    Bevel2 = countBevel;
+
+    buildReferenceColumn();
+    buildStructurePage();
+    buildTablePage();
+    buildRoutingPage();
+    buildParameterPage();
+    buildIamPage();
+    buildDetailPages();
+    buildHelpPage();
+    PageControl1->setCurrentWidget(TabSheet13);
+
+    buildClockStrip(this, {712, 573, 89, 25}, lab::loadPicture(lab::testpic::clockFace(), QSize(16, 16)));
+}
+
+// ---- the captured message and its byte overlays ---------------------------------
+
+void Tpart2::buildMessage() {
+    fcLabel5 = lab::make<FcLabel>(TabSheet13, "fcLabel5", 96, 16, 547, 116);
+    fcLabel5->setFont(sans(19, true));
+    fcLabel5->setStyle3D(FcLabel::Lowered);
+    fcLabel5->setColor(clBlack);
+    fcLabel5->setCaption(messageText());
+    fcLabel5->setAccessibleName(QStringLiteral("Сообщение"));
+    // Our faces run wider than the ones the layout was made with: the
+    // label is never narrower than its longest line.
+    const QFontMetrics fm(fcLabel5->font());
+    const QStringList lines = lab::caption(messageText()).split('\n');
+    int wide = 0;
+    for (const QString& l : lines) wide = std::max(wide, fm.horizontalAdvance(l));
+    fcLabel5->resize(std::max(fcLabel5->width(), wide + 4), std::max(fcLabel5->height(), 5 * fm.lineSpacing() + 4));
+
+    // Each overlay lies over one group of four octets of the line "010:",
+    // its bytes exactly over the octets printed there: placed from where the
+    // label draws them, not from a fixed grid.
+    struct Byte { FcLabel* Tpart2::*member; const char* name; const char* caption; };
+    auto overlay = [&](const char* name, int group, std::initializer_list<Byte> bytes) {
+        const QString line = lines[2];
+        int start = 0;
+        for (int g = 0, from = 0; g <= group; ++g) {
+            start = line.indexOf(QStringLiteral("   "), from) + 3;
+            from = start;
+        }
+        // Where the label draws its text: one pixel inside, line after line.
+        const QPoint origin = fcLabel5->pos() + QPoint(1 + fm.horizontalAdvance(line.left(start)), 1 + 2 * fm.lineSpacing());
+        const int inset = 4;   // bevel and margin before the first byte's text
+        const int groupWidth = fm.horizontalAdvance(line.mid(start, 11));
+        auto* panel = lab::make<LabPanel>(TabSheet13, name, origin.x() - inset, origin.y() - inset,
+                                          std::max(117, groupWidth + 2 * inset), std::max(30, fm.height() + 2 * inset));
+        panel->setBevels(LabPanel::None, LabPanel::Raised, 1);
+        panel->setColor(clMedGray);
+        panel->setAccessibleName(QStringLiteral("Байты сообщения"));
+        int k = 0;
+        for (const Byte& b : bytes) {
+            const int x = inset - 1 + fm.horizontalAdvance(line.mid(start, 3 * k));
+            auto* l = lab::make<FcLabel>(panel, b.name, x, inset - 1, 0, 0);
+            l->setFont(sans(19, true));
+            l->setStyle3D(FcLabel::Lowered);
+            l->setColor(clBlack);
+            l->setCaption(QString::fromLatin1(b.caption));
+            l->setClickable(true);
+            l->adjustToText();
+            l->setAccessibleName(QString::fromLatin1(b.caption));
+            connect(l, &FcLabel::entered, this, [this, l] { fcLabel6MouseEnter(l); });
+            connect(l, &FcLabel::left, this, [this, l] { fcLabel6MouseLeave(l); });
+            this->*b.member = l;
+            ++k;
+        }
+        panel->hide();
+        return panel;
+    };
+    Panel1 = overlay("Panel1", 0, {{&Tpart2::fcLabel6, "fcLabel6", "02"}, {&Tpart2::fcLabel7, "fcLabel7", "0A"},
+                                   {&Tpart2::fcLabel8, "fcLabel8", "08"}, {&Tpart2::fcLabel9, "fcLabel9", "83"}});
+    Panel3 = overlay("Panel3", 3, {{&Tpart2::fcLabel21, "fcLabel21", "07"}, {&Tpart2::fcLabel20, "fcLabel20", "03"},
+                                   {&Tpart2::fcLabel22, "fcLabel22", "13"}, {&Tpart2::fcLabel23, "fcLabel23", "83"}});
+    for (FcLabel* right : {fcLabel7, fcLabel21})
+        connect(right, &FcLabel::clicked, this, [this, right] { Label24Click(right); });
+    for (FcLabel* wrong : {fcLabel6, fcLabel8, fcLabel9, fcLabel20, fcLabel22, fcLabel23})
+        connect(wrong, &FcLabel::clicked, this, [this, wrong] { Label23Click(wrong); });
+}
+
+FcLabel* Tpart2::option(QWidget* panel, const char* name, QPoint at, const char* text, bool right, int px) {
+    auto* l = lab::make<FcLabel>(panel, name, at.x(), at.y(), 0, 0);
+    l->setFont(sans(px, true));
+    l->setColor(clMaroon);
+    l->setCaption(QString::fromUtf8(text));
+    l->setClickable(true);
+    l->adjustToText();
+    l->setAccessibleName(lab::caption(QString::fromUtf8(text)).simplified());
+    if (right)
+        connect(l, &FcLabel::clicked, this, [this, l] { Label24Click(l); });
+    else
+        connect(l, &FcLabel::clicked, this, [this, l] { Label23Click(l); });
+    connect(l, &FcLabel::entered, this, [this, l] { Label23MouseEnter(l); });
+    connect(l, &FcLabel::left, this, [this, l] { Label23MouseLeave(l); });
+    return l;
+}
+
+// ---- the questions -----------------------------------------------------------
+
+void Tpart2::buildQuestions11to15() {
+    // 11: which user part the message belongs to (SIO 85: ISUP, long-distance network).
+    Label15 = lab::make<FcLabel>(Panel11, "Label15", 16, 16, 665, 57);
+    Label15->setFont(sans(19, true));
+    Label15->setColor(clNavy);
+    Label15->setCaption(QStringLiteral("    Сигнальным пунктом принято данное сообщение.Определите,\r\n"
+                                       "относится ли это сообщение к подсистеме ISUP ?"));
+    Label23 = option(Panel11, "Label23", {64, 110}, "1.   Да, относится к подсистеме ISUP в местной сети.", false);
+    Label24 = option(Panel11, "Label24", {64, 180}, "2.   Да, относится к подсистеме ISUP в междугородной сети.", true);
+    Label25 = option(Panel11, "Label25", {64, 250}, "3.   Нет, сообщение относится к подсистеме SCCP .", false);
+    Label29 = option(Panel11, "Label29", {64, 330}, "4.   Нет, сообщение относится к подсистеме TUP.", false);
+
+    // 12: FSN and FIB of the second octet.
+    Label30 = questionText(Panel12, "Label30", {64, 32, 585, 81},
+                           "   Введите значение прямого порядкового номера (FSN) \r\n"
+                           "в десятичной системе счисления и значение прямого\r\n"
+                           "бит индикатора (FIB) в двоичном коде.\r\n");
+    Label31 = boxCaption(Panel12, "Label31", {224, 184}, "FSN:");
+    Edit1 = answerBox(Panel12, "Edit1", {328, 184, 57, 37}, Edit1KeyPress, 3);
+    Label32 = boxCaption(Panel12, "Label32", {240, 272}, "FIB:");
+    Edit2 = answerBox(Panel12, "Edit2", {328, 272, 25, 37}, Edit2KeyPress, 1);
+    Label33 = hint(Panel12, "Label33", {152, 352},
+                   " (Для перехода к следующему окну ввода используйте клавишу \r\n"
+                   "    \"Tab\",  для удаления введенных символов клавишу \"Delete\").");
+    fcImageBtn2 = ovalButton(Panel12, "fcImageBtn2", {536, 272, 113, 49}, QStringLiteral("Принять"), sans(13, true));
+    fcImageBtn2->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(Edit1, fcImageBtn2);
+    setTabOrder(fcImageBtn2, Edit2);
+    connect(fcImageBtn2, &FcImageBtn::clicked, this, &Tpart2::fcImageBtn2Click);
+
+    // 13: OPC and SLS of the routing label.
+    Label37 = questionText(Panel13, "Label37", {64, 32, 585, 81},
+                           "   Введите код исходящего сигнального пункта (OPC)\r\n"
+                           "и значение кода селекции звена сигнализации(SLS)\r\n"
+                           "в десятичной системе счисления.\r\n");
+    Label36 = boxCaption(Panel13, "Label36", {224, 184}, "OPC:");
+    Edit4 = answerBox(Panel13, "Edit4", {328, 184, 73, 37}, Edit1KeyPress, 4);
+    Label35 = boxCaption(Panel13, "Label35", {232, 272}, "SLS:");
+    Edit3 = answerBox(Panel13, "Edit3", {328, 272, 41, 37}, Edit1KeyPress, 2);
+    Label34 = hint(Panel13, "Label34", {152, 352},
+                   " (Для перехода к следующему окну ввода используйте клавишу \r\n"
+                   "    \"Tab\",  для удаления введенных символов клавишу \"Delete\").");
+    fcImageBtn3 = ovalButton(Panel13, "fcImageBtn3", {536, 272, 113, 49}, QStringLiteral("Принять"), sans(13, true));
+    fcImageBtn3->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(Edit4, fcImageBtn3);
+    setTabOrder(fcImageBtn3, Edit3);
+    connect(fcImageBtn3, &FcImageBtn::clicked, this, &Tpart2::fcImageBtn3Click);
+
+    // 14: the circuit identification code in bits.
+    Label38 = questionText(Panel14, "Label38", {72, 16, 561, 57},
+                           "Определите, какая кодовая комбинация соответствует\r\n"
+                           "значению кода идентификатора канала (CIC) ?");
+    Label39 = option(Panel14, "Label39", {264, 110}, "1000 0001 0000 ", false);
+    Label41 = option(Panel14, "Label41", {264, 180}, "1000 0001 1001 ", false);
+    Label40 = option(Panel14, "Label40", {264, 250}, "0001 0101 0000 ", true);
+    Label42 = option(Panel14, "Label42", {264, 320}, "0001 0011 0000 ", false);
+
+    // 15: the message type code of RLC.
+    Label46 = questionText(Panel15, "Label46", {64, 24, 601, 81},
+                           "  Чему будет равно значение параметра Message Type (MT)\r\n"
+                           "для сообщения  \"Подтверждение разъединения\" (RLC) ?\r\n"
+                           "                     (Ответ ввести в HEX коде !)");
+    Label45 = boxCaption(Panel15, "Label45", {280, 200}, "MT:");
+    Edit6 = answerBox(Panel15, "Edit6", {352, 200, 45, 37}, Edit6KeyPress, 2);
+    Label43 = hint(Panel15, "Label43", {120, 336},
+                   " ( Буквенные значения вводите большими английскими буквами.\r\n"
+                   " Для удаления введенных символов используйте клавишу \"Delete\").");
+    fcImageBtn4 = ovalButton(Panel15, "fcImageBtn4", {536, 272, 113, 49}, QStringLiteral("Принять"), sans(13, true));
+    fcImageBtn4->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(Edit6, fcImageBtn4);
+    connect(fcImageBtn4, &FcImageBtn::clicked, this, &Tpart2::fcImageBtn4Click);
+}
+
+void Tpart2::buildQuestions16to20() {
+    // 16: satellite circuits (nature of connection indicators 00).
+    Label44 = questionText(Panel16, "Label44", {64, 16, 553, 57},
+                           "  Определите, какое количество спутниковых каналов\r\n"
+                           "используется для данного соединения :");
+    Label48 = option(Panel16, "Label48", {64, 132}, "1.  Спутниковый канал в соединении не используется.", true);
+    Label47 = option(Panel16, "Label47", {64, 230}, "2.  Используется один спутниковый канал в соединении.", false);
+    Label49 = option(Panel16, "Label49", {64, 330}, "3.   Используется два спутниковых канала в соединении.", false);
+
+    // 17: calling party's category 0A.
+    Label50 = questionText(Panel17, "Label50", {160, 56, 441, 57},
+                           "  Укажите, к какой из категорий относится \r\n"
+                           "вызывающий абонент :");
+    Label51 = option(Panel17, "Label51", {160, 158}, "1.   Вызывающий абонент с приоритетом; ", false);
+    Label52 = option(Panel17, "Label52", {160, 252}, "2.   Обычный вызывающий абонент.", true);
+
+    // 18: the pointer to the optional part, one of the bytes over the message.
+    Label53 = questionText(Panel18, "Label53", {104, 168, 529, 57},
+                           "  Какой из выделеных байтов является указателем\r\n"
+                           "      начала необязательной переменной части ?");
+
+    // 19: the called party number.
+    Label56 = questionText(Panel19, "Label56", {80, 72, 561, 113},
+                           "         Введите полный номер вызываемого абонента\r\n"
+                           "(без разделителей). Код \"Окончание набора номера\"\r\n"
+                           "и заполнитель не учитывать.");
+    Label55 = boxCaption(Panel19, "Label55", {72, 208}, "Номер вызываемого абонента:", 13);
+    Edit5 = answerBox(Panel19, "Edit5", {312, 200, 153, 37}, Edit1KeyPress, 10);
+    Label54 = hint(Panel19, "Label54", {136, 344},
+                   " (Для удаления введенных символов используйте клавишу \"Delete\").");
+    fcImageBtn5 = ovalButton(Panel19, "fcImageBtn5", {536, 264, 113, 49}, QStringLiteral("Принять"), sans(13, true));
+    fcImageBtn5->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(Edit5, fcImageBtn5);
+    connect(fcImageBtn5, &FcImageBtn::clicked, this, &Tpart2::fcImageBtn5Click);
+
+    // 20: the parameter of the optional part.
+    Label57 = questionText(Panel20, "Label57", {120, 24, 473, 57},
+                           "   Какой параметр включен в необязательную\r\n"
+                           "     переменную часть  данного сообщения?");
+    Label61 = option(Panel20, "Label61", {8, 122}, "1.  Транспорт доступа  (Access transport).\r\n", false);
+    Label60 = option(Panel20, "Label60", {8, 194}, "2.  Переадресующий номер (Redirecting number).\r\n", false);
+    Label59 = option(Panel20, "Label59", {8, 268}, "3.  Номер вызывающего абонента (Calling party number).", true);
+    Label58 = option(Panel20, "Label58", {8, 342},
+                     "4. Индикаторы вызова прямого направления (Forward call indicators).", false);
+}
+
+void Tpart2::buildQuestions21to25() {
+    // 21: the order of the messages of one call.
+    Label63 = lab::label(Panel21, "Label63", {8, 0, 689, 73},
+                         "  Расположите сообщения установления и разрушения соединения \r\n"
+                         "в правильном порядке. Для этого сначала щелкните по аббревиату-\r\n"
+                         "ре сообщения, а затем по той позиции, куда хотите ее поместить.\r\n",
+                         sans(19, true), clMaroon, true, true);
+    Label62 = lab::label(Panel21, "Label62", {192, 80, 33, 329}, "1.\r\n\r\n2.\r\n\r\n3.\r\n\r\n4.\r\n\r\n5.",
+                         sans(32, true), clNavy, true);
+    const struct { FcLabel* Tpart2::*member; const char* name; int top; } cells[] = {
+        {&Tpart2::fcLabel15, "fcLabel15", 83}, {&Tpart2::fcLabel16, "fcLabel16", 155},
+        {&Tpart2::fcLabel17, "fcLabel17", 230}, {&Tpart2::fcLabel18, "fcLabel18", 303},
+        {&Tpart2::fcLabel19, "fcLabel19", 376},
+    };
+    for (const auto& c : cells) {
+        FcLabel* l = orderLabel(Panel21, c.name, {241, c.top}, "???", clBlack);
+        // Room for the widest name, so a placed name is never clipped.
+        l->resize(std::max(l->width(), QFontMetrics(l->font()).horizontalAdvance(QStringLiteral("ANM")) + 4),
+                  l->height());
+        connect(l, &FcLabel::clicked, this, [this, l] { fcLabel19Click(l); });
+        connect(l, &FcLabel::entered, this, [this, l] { fcLabel6MouseEnter(l); });
+        connect(l, &FcLabel::left, this, [this, l] { fcLabel6MouseLeave(l); });
+        this->*c.member = l;
+    }
+    const struct { FcLabel* Tpart2::*member; const char* name; int top; const char* caption; } names[] = {
+        {&Tpart2::fcLabel14, "fcLabel14", 83, "RLC"}, {&Tpart2::fcLabel11, "fcLabel11", 155, "IAM"},
+        {&Tpart2::fcLabel13, "fcLabel13", 235, "REL"}, {&Tpart2::fcLabel12, "fcLabel12", 307, "ANM"},
+        {&Tpart2::fcLabel10, "fcLabel10", 371, "ACM"},
+    };
+    for (const auto& n : names) {
+        FcLabel* l = orderLabel(Panel21, n.name, {441, n.top}, n.caption, clNavy);
+        connect(l, &FcLabel::clicked, this, [this, l] { fcLabel14Click(l); });
+        connect(l, &FcLabel::entered, this, [this, l] { fcLabel6MouseEnter(l); });
+        connect(l, &FcLabel::left, this, [this, l] { fcLabel14MouseLeave(l); });
+        this->*n.member = l;
+    }
+    fcImageBtn10 = ovalButton(Panel21, "fcImageBtn10", {576, 360, 113, 49}, QStringLiteral("Принять"), sans(13, true));
+    connect(fcImageBtn10, &FcImageBtn::clicked, this, &Tpart2::fcImageBtn10Click);
+
+    // 22: which messages carry the cause indicators.
+    Label64 = questionText(Panel22, "Label64", {176, 24, 409, 57},
+                           "В каких сообщениях ISUP \"перевозится\" параметр \"причина разъединения\"?\r\n");
+    CheckBox1 = checkBox(Panel22, "CheckBox1", {310, 112}, "IAM", 32);
+    CheckBox2 = checkBox(Panel22, "CheckBox2", {310, 168}, "ACM", 32);
+    CheckBox3 = checkBox(Panel22, "CheckBox3", {310, 224}, "ANM", 32);
+    CheckBox4 = checkBox(Panel22, "CheckBox4", {310, 280}, "REL", 32);
+    CheckBox5 = checkBox(Panel22, "CheckBox5", {310, 336}, "RLC", 32);
+    fcImageBtn11 = ovalButton(Panel22, "fcImageBtn11", {576, 360, 113, 49}, QStringLiteral("Принять"), sans(13, true));
+    connect(fcImageBtn11, &FcImageBtn::clicked, this, &Tpart2::fcImageBtn11Click);
+
+    // 23: load sharing by the two low bits of SLS (the low bits of CIC 43).
+    Label65 = questionText(Panel23, "Label65", {32, 24, 625, 89},
+                           "        АТС А заняла разговорный канал с CIC=43 в направлении АТС В.\r\n"
+                           " По какому звену SP A направит сообщение IAM для CIC=43, если между\r\n"
+                           " SP A и SP B используется 4 звена SS N 7 с кодами от 0 до 3, а для\r\n"
+                           " разделения нагрузки выбраны два младших бита поля SLS?\r\n",
+                           16);
+    CheckBox6 = checkBox(Panel23, "CheckBox6", {214, 110}, "1. По первому.", 19);
+    CheckBox7 = checkBox(Panel23, "CheckBox7", {214, 160}, "2. По нулевому.", 19);
+    CheckBox8 = checkBox(Panel23, "CheckBox8", {214, 210}, " 3. По третьему.", 19);
+    CheckBox10 = checkBox(Panel23, "CheckBox10", {214, 260}, " 4. По второму.", 19);
+    CheckBox9 = checkBox(Panel23, "CheckBox9", {214, 310}, " 5. По звену с кодом SLC=01.", 19);
+    CheckBox11 = checkBox(Panel23, "CheckBox11", {214, 360}, " 6. По звену с кодом SLC=11.", 19);
+    fcImageBtn12 = ovalButton(Panel23, "fcImageBtn12", {568, 352, 113, 49}, QStringLiteral("Принять"), sans(13, true));
+    connect(fcImageBtn12, &FcImageBtn::clicked, this, &Tpart2::fcImageBtn12Click);
+
+    // 24: the message that starts the charging of a call.
+    Label66 = questionText(Panel24, "Label66", {104, 32, 529, 57},
+                           " После получения какого сообщения, АТС начнет \r\n"
+                           "              отсчет времени разговора?\r\n");
+    Label67 = option(Panel24, "Label67", {304, 100}, "REL", false, 32);
+    Label71 = option(Panel24, "Label71", {304, 160}, "ACM", false, 32);
+    Label69 = option(Panel24, "Label69", {304, 220}, "IAM", false, 32);
+    Label70 = option(Panel24, "Label70", {304, 280}, "RLC", false, 32);
+    Label68 = option(Panel24, "Label68", {304, 340}, "ANM", true, 32);
+
+    // 25: the loss of the offered traffic.
+    Label74 = questionText(Panel25, "Label74", {24, 24, 657, 129},
+                           "     АТС А отправила в сторону АТС В 400 сообщений IAM в течение одного\r\n"
+                           "часа. В ответ было получено 360 сообщений REL по причине отбоя абонен-\r\n"
+                           "та В, 10 сообщений REL по причине занятости абонента В, 10 сообщений\r\n"
+                           "REL по причине отсутствия абонента В и 20 сообщений REL по причине\r\n"
+                           "нехватки соединительных линий к АТС В.\r\n"
+                           "         Какова величина потерь в общей нагрузке, созданной АТС А?\r\n",
+                           16);
+    Label73 = boxCaption(Panel25, "Label73", {144, 208}, "Величина потерь:", 16);
+    Edit7 = answerBox(Panel25, "Edit7", {312, 200, 89, 37}, Edit7KeyPress, 5);
+    Label72 = hint(Panel25, "Label72", {8, 328},
+                   " (Ответ ввести значением от 0 до 1. Для удаления введенных символов используйте клавишу "
+                   "\"Delete\").");
+    fcImageBtn13 = ovalButton(Panel25, "fcImageBtn13", {536, 264, 113, 49}, QStringLiteral("Принять"), sans(13, true));
+    fcImageBtn13->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(Edit7, fcImageBtn13);
+    connect(fcImageBtn13, &FcImageBtn::clicked, this, &Tpart2::fcImageBtn13Click);
+}
+
+void Tpart2::buildQuestions26to30() {
+    // 26: the longest ISUP MSU. Units in a row share the flag between them,
+    // so a unit counts one flag: F 1, BSN/BIB 1, FSN/FIB 1, LI 1, SIO 1,
+    // SIF at most 272, CK 2 make 279 octets.
+    Label75 = questionText(Panel26, "Label75", {80, 24, 569, 57},
+                           " Какова максимальная длина MSU (в байтах) для ISUP,\r\n"
+                           " с учетом полей MTP и одного флага?\r\n");
+    Label76 = option(Panel26, "Label76", {300, 100}, "256 байт", false, 32);
+    Label80 = option(Panel26, "Label80", {300, 160}, "1024 байт", false, 32);
+    Label77 = option(Panel26, "Label77", {300, 220}, "279 байт", true, 32);
+    Label79 = option(Panel26, "Label79", {300, 280}, "272 байт", false, 32);
+    Label78 = option(Panel26, "Label78", {300, 340}, "62 байт", false, 32);
+
+    // 27: the point that receives the message is its destination (DPC 8193).
+    Label81 = questionText(Panel27, "Label81", {32, 32, 633, 81},
+                           "Какие функции будет выполнять сигнальный пункт, принявший\r\n"
+                           "данное сообщение, после анализа этикетки маршрутизации,\r\n"
+                           "если пункт имеет код : 8193'dec  ?");
+    Label83 = option(Panel27, "Label83", {140, 156}, "1.  Функции оконечного пункта сигнализации.", true);
+    Label85 = option(Panel27, "Label85", {140, 264}, "2.  Функции транзитного пункта сигнализации.", false);
+
+    // 28: who may release, and how.
+    Label82 = questionText(Panel28, "Label82", {160, 16, 377, 89},
+                           "  Какой из абонентов может инициировать \r\n"
+                           "немедленное разъединение соединения и \r\n"
+                           "какой метод отбоя используется в ISUP ?\r\n",
+                           16);
+    CheckBox14 = checkBox(Panel28, "CheckBox14", {110, 90}, "1. Как вызывающий, так и вызываемый абонент.", 19);
+    CheckBox13 = checkBox(Panel28, "CheckBox13", {110, 136}, "2. Только вызывающий абонент.", 19);
+    CheckBox12 = checkBox(Panel28, "CheckBox12", {110, 182}, "3. Только вызываемый абонент.", 19);
+    CheckBox16 = checkBox(Panel28, "CheckBox16", {110, 276}, "Используется метод двухстороннего отбоя.", 19);
+    CheckBox17 = checkBox(Panel28, "CheckBox17", {110, 328}, "Используется метод одностороннего отбоя.", 19);
+    for (QCheckBox* b : {CheckBox16, CheckBox17}) lab::setColors(b, clMaroon);
+    fcImageBtn14 = ovalButton(Panel28, "fcImageBtn14", {568, 360, 113, 49}, QStringLiteral("Принять"), sans(13, true));
+    connect(fcImageBtn14, &FcImageBtn::clicked, this, &Tpart2::fcImageBtn14Click);
+
+    // 29: the length of the calling party number, one of the bytes over the message.
+    Label84 = questionText(Panel29, "Label84", {104, 168, 529, 57},
+                           "   Какой из выделеных байтов является указателем\r\n"
+                           " длины параметра \"Номер вызывающего абонента\" ?");
+
+    // 30: the recommendation on the functions of ISUP messages and signals.
+    Label86 = questionText(Panel30, "Label86", {112, 24, 521, 73},
+                           "   Какая рекомендация ITU-T описывает основные\r\n"
+                           "функции сообщений и сигналов ISUP для системы\r\n"
+                           "сигнализации SS №7 ?\r\n");
+    Label88 = option(Panel30, "Label88", {300, 132}, "Q.762", true, 32);
+    Label87 = option(Panel30, "Label87", {300, 204}, "Q.763", false, 32);
+    Label91 = option(Panel30, "Label91", {300, 272}, "Q.764", false, 32);
+    Label90 = option(Panel30, "Label90", {300, 344}, "Q.767", false, 32);
+}
+
+QVector<FcLabel*> Tpart2::slots21() const { return {fcLabel15, fcLabel16, fcLabel17, fcLabel18, fcLabel19}; }
+
+// ---- the handlers of the questions ----------------------------------------------
+
+void Tpart2::showEvent(QShowEvent* e) {
+    TestFrame::showEvent(e);
+    // The window starts when it is first activated; a window shown without
+    // activation (no window manager) starts when shown.
+    if (!m_started) {
+        m_started = true;
+        FormActivate();
+    }
+}
+
+void Tpart2::changeEvent(QEvent* e) {
+    TestFrame::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !m_started) {
+        m_started = true;
+        FormActivate();
+    }
+}
+
+void Tpart2::FormActivate() { startQuestions(Form1 ? lab::tag(Form1->Label4) : 0); }
+
+void Tpart2::pageShown(QWidget* page) {
+    if (page == TabSheet31) TabSheet31Show();
+    else if (page == TabSheet32) TabSheet32Show();
+    else if (page == TabSheet34) TabSheet34Show();
+    else if (page == TabSheet37) TabSheet37Show();
+    else if (page == TabSheet38) TabSheet38Show();
+    else if (page == TabSheet44) TabSheet44Show();
+    else if (page == TabSheet48) TabSheet48Show();
+}
+
+void Tpart2::pageHidden(QWidget* page) {
+    if (page == TabSheet37) TabSheet37Hide();
+    else if (page == TabSheet48) TabSheet48Hide();
+}
+
+void Tpart2::TabSheet31Show() { Edit1->setFocus(); }
+void Tpart2::TabSheet32Show() { Edit4->setFocus(); }
+void Tpart2::TabSheet34Show() { Edit6->setFocus(); }
+void Tpart2::TabSheet38Show() { Edit5->setFocus(); }
+void Tpart2::TabSheet44Show() { Edit7->setFocus(); }
+void Tpart2::TabSheet37Show() { Panel1->show(); }
+void Tpart2::TabSheet37Hide() { Panel1->hide(); }
+
+void Tpart2::TabSheet48Show() {
+    Panel3->show();
+    // The counter panel would cover the bytes of the line "010:".
+    Panel0->move(Panel0->x(), 160);
+}
+
+void Tpart2::TabSheet48Hide() {
+    Panel3->hide();
+    Panel0->move(Panel0->x(), 0);
+}
+
+void Tpart2::Label24Click(QWidget*) {
+    // The byte overlays lie outside the question panels, so the finish
+    // step would leave them clickable.
+    if (QuestionNo == 18) lab::lockPanel(Panel1);
+    if (QuestionNo == 29) lab::lockPanel(Panel3);
+    answer(true);
+}
+
+void Tpart2::Label23Click(QWidget*) {
+    answer(false, [this] {
+        const struct { int question; FcLabel* right; } marks[] = {
+            {11, Label24}, {14, Label40}, {16, Label48}, {17, Label52}, {18, fcLabel7}, {20, Label59},
+            {24, Label68}, {26, Label77}, {27, Label83}, {29, fcLabel21}, {30, Label88},
+        };
+        for (const auto& m : marks)
+            if (m.question == QuestionNo) m.right->setColor(clBlue);
+    });
+    if (QuestionNo == 18) lab::lockPanel(Panel1);
+    if (QuestionNo == 29) lab::lockPanel(Panel3);
+}
+
+void Tpart2::fcImageBtn2Click() {
+    // Second octet DE: FIB 1, FSN 101 1110 = 94.
+    answer(Edit1->text() == "94" && Edit2->text() == "1", [this] {
+        Edit1->setText("94");
+        Edit2->setText("1");
+    });
+}
+
+void Tpart2::fcImageBtn3Click() {
+    // Routing label 01 60 10 08: OPC 8257, SLS 0.
+    answer(Edit4->text() == "8257" && Edit3->text() == "0", [this] {
+        Edit4->setText("8257");
+        Edit3->setText("0");
+    });
+}
+
+void Tpart2::fcImageBtn4Click() {
+    answer(Edit6->text() == "10", [this] { Edit6->setText("10"); });
+}
+
+void Tpart2::fcImageBtn5Click() {
+    answer(Edit5->text() == "8123255815", [this] { Edit5->setText("8123255815"); });
+}
+
+void Tpart2::fcLabel14Click(FcLabel* Sender) { pick(Sender->caption()); }
+
+void Tpart2::fcLabel19Click(FcLabel* Sender) {
+    Sender->setCaption(takePick());
+}
+
+void Tpart2::fcImageBtn10Click() {
+    static const char* const order[] = {"IAM", "ACM", "ANM", "REL", "RLC"};
+    const QVector<FcLabel*> cells = slots21();
+    bool right = true;
+    for (int i = 0; i < cells.size(); ++i) right = right && cells[i]->caption() == QLatin1String(order[i]);
+    answer(right, [cells] {
+        for (int i = 0; i < cells.size(); ++i) cells[i]->setCaption(QLatin1String(order[i]));
+    });
+}
+
+namespace {
+// A box that had to be ticked: on blue, its caption in white, which reads
+// there (black on blue does not).
+void markBlue(QCheckBox* b) {
+    lab::setColors(b, QColor(), clBlue);
+    QPalette p = b->palette();
+    p.setColor(QPalette::WindowText, clWhite);   // the caption; the tick keeps its own colours
+    b->setPalette(p);
+}
+
+// Exactly the boxes of `ticked` are ticked among `all`.
+bool exactly(std::initializer_list<QCheckBox*> all, std::initializer_list<QCheckBox*> ticked) {
+    for (QCheckBox* b : all)
+        if (b->isChecked() != (std::find(ticked.begin(), ticked.end(), b) != ticked.end())) return false;
+    return true;
+}
+} // namespace
+
+void Tpart2::fcImageBtn11Click() {
+    answer(exactly({CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5}, {CheckBox4, CheckBox5}), [this] {
+        for (QCheckBox* b : {CheckBox4, CheckBox5}) markBlue(b);
+    });
+}
+
+void Tpart2::fcImageBtn12Click() {
+    answer(exactly({CheckBox6, CheckBox7, CheckBox8, CheckBox9, CheckBox10, CheckBox11}, {CheckBox8, CheckBox11}),
+           [this] {
+               for (QCheckBox* b : {CheckBox8, CheckBox11}) markBlue(b);
+           });
+}
+
+void Tpart2::fcImageBtn13Click() {
+    // 20 of 400 calls lost for want of circuits: 20 / 400 = 0.05. The other
+    // releases are the subscribers' doing, not losses of the exchange.
+    answer(Edit7->text() == "0.05", [this] { Edit7->setText("0.05"); });
+}
+
+void Tpart2::fcImageBtn14Click() {
+    answer(exactly({CheckBox12, CheckBox13, CheckBox14, CheckBox16, CheckBox17}, {CheckBox14, CheckBox17}), [this] {
+        for (QCheckBox* b : {CheckBox14, CheckBox17}) markBlue(b);
+    });
+}
+
+void Tpart2::Label23MouseEnter(FcLabel* Sender) { Sender->setColor(clRed); }
+void Tpart2::Label23MouseLeave(FcLabel* Sender) { Sender->setColor(clMaroon); }
+void Tpart2::fcLabel6MouseEnter(FcLabel* Sender) { Sender->setColor(clRed); }
+void Tpart2::fcLabel6MouseLeave(FcLabel* Sender) { Sender->setColor(clBlack); }
+void Tpart2::fcLabel14MouseLeave(FcLabel* Sender) { Sender->setColor(clNavy); }
