@@ -1,4 +1,5 @@
 #include "testframe.h"
+#include "errors.h"
 #include "build.h"
 #include "colors.h"
 #include "fcstatusbar.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QStringList>
 #include <algorithm>
 #include <memory>
 
@@ -22,6 +24,14 @@ TestFrame::TestFrame(const Setup& setup, QWidget* parent) : QDialog(parent), m_s
     // takes "/" on every platform and shows the native form in messages.
     MediaPlayer1 = new SoundPlayer(QStringLiteral("sound/CLAP.WAV"), "MediaPlayer1", this);
     MediaPlayer2 = new SoundPlayer(QStringLiteral("sound/GLASS.WAV"), "MediaPlayer2", this);
+    // A broken installation must not cost the student the test: the teacher
+    // is told which file to mend, and the test runs without sound.
+    QStringList problems;
+    for (SoundPlayer* p : {MediaPlayer1, MediaPlayer2})
+        if (!p->problem().isEmpty()) problems << p->problem();
+    if (!problems.isEmpty())
+        lab::reportError(problems.join(QStringLiteral("\n\n")) +
+                         QStringLiteral("\n\nТест пройдёт без звука."));
 
     setObjectName(QString::fromLatin1(setup.caption));
     setWindowTitle(QString::fromLatin1(setup.caption));

@@ -513,22 +513,41 @@ private slots:
         }
     }
 
-    // No test window without its sounds: the main window reports the file,
-    // shows nothing and the score store keeps its value.
+    // A sound missing from the installation: the teacher is told which
+    // file, before the window opens; then the test runs silently, is
+    // answered to the end and its count reaches the score store.
     void missingSound_data() {
-        QTest::addColumn<QString>("file");
-        QTest::newRow("clap") << "CLAP.WAV";
-        QTest::newRow("glass") << "GLASS.WAV";
+        QTest::addColumn<QStringList>("missing");
+        QTest::newRow("clap") << QStringList{"CLAP.WAV"};
+        QTest::newRow("glass") << QStringList{"GLASS.WAV"};
+        QTest::newRow("whole folder") << QStringList{"CLAP.WAV", "GLASS.WAV"};
     }
     void missingSound() {
-        QFETCH(QString, file);
-        stage.sounds->remove("sound/" + file);
-        bool shown = true;
-        const QStringList reports = stage.open<Tpart1>(&shown);
-        QVERIFY(!shown);
+        QFETCH(QStringList, missing);
+        for (const QString& f : missing) stage.sounds->remove("sound/" + f);
+        QStringList reports;
+        lab::setErrorSink([&](const QString& t) { reports << t; });
+        QStringList reportedBeforeOpening{"-"};
+        int right = -1;
+        QTimer::singleShot(0, [&] {
+            auto* w = qobject_cast<Tpart1*>(QApplication::activeModalWidget());
+            if (!w) return;
+            reportedBeforeOpening = reports;
+            for (int q = 1; q <= 10; ++q) {
+                answer(*w, q % 2 == 1);
+                tu::click(w->Button1);
+            }
+            right = w->RightCount;
+            if (w->isVisible()) w->reject();
+        });
+        Form1->ShowStageWindow<Tpart1>();
+        lab::setErrorSink(nullptr);
         QCOMPARE(reports.size(), 1);
-        QVERIFY2(reports[0].contains(file) && reports[0].contains("не найден"), qPrintable(reports[0]));
-        QCOMPARE(lab::tag(Form1->Label4), 55);
+        QCOMPARE(reportedBeforeOpening, reports);
+        for (const QString& f : missing)
+            QVERIFY2(reports[0].contains(f) && reports[0].contains("не найден"), qPrintable(reports[0]));
+        QCOMPARE(right, 5);
+        QCOMPARE(lab::tag(Form1->Label4), 5);
     }
 };
 
