@@ -366,6 +366,9 @@ void Tpart1::buildQuestion6() {
     Label16 = lab::label(Panel6, "Label16", {46, 280, 0, 0},
                          "8        16  8xN, N≥2    8         2         6        1         7         1         7         8",
                          sans(19, true), clBlack, true);
+    QList<QWidget*> strip;
+    for (int i = 1; i <= 11; ++i) strip << lab::byName(this, QStringLiteral("fcButtonGroup1fcShapeBtn"), i);
+    lab::alignUnderFields(Label16, strip);
 }
 
 void Tpart1::buildQuestion7() {
@@ -473,6 +476,9 @@ void Tpart1::buildQuestion9() {
                          "8          16    8xN, N≥2     8           2           6           1           7"
                          "          1           7           8 ",
                          times(19, true), clBlack, true);
+    QList<QWidget*> strip;
+    for (int i = 1; i <= 11; ++i) strip << lab::byName(this, QStringLiteral("fcButtonGroup2fcShapeBtn"), i);
+    lab::alignUnderFields(Label30, strip);
     Label32 = lab::label(Panel9, "Label32", {48, 320, 649, 32},
                          "          Для того, чтобы записать название поля в необходимую позицию, сначала "
                          "щелкните по нему\r\nлевой кнопкой мыши, а затем сделайте щелчок по той позиции в "

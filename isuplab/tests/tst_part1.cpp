@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
@@ -510,6 +511,47 @@ private slots:
             QCOMPARE(b2->isEnabled(), i != 4);
             QCOMPARE(b1->parentWidget(), w.fcButtonGroup1);
             QVERIFY(b1->height() == 91 && b2->height() == 75);
+        }
+    }
+
+    // The field lengths under both strips: each length's ink stands under
+    // its own field, found on the rendered row, from the fields' rectangles.
+    void fieldLengthsStandUnderTheirFields_data() {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("strip");
+        QTest::newRow("question 6") << "Label16" << "fcButtonGroup1fcShapeBtn";
+        QTest::newRow("question 9") << "Label30" << "fcButtonGroup2fcShapeBtn";
+    }
+    void fieldLengthsStandUnderTheirFields() {
+        QFETCH(QString, row);
+        QFETCH(QString, strip);
+        Tpart1 w;
+        auto* label = w.findChild<QLabel*>(row);
+        QVERIFY(label);
+        const QStringList lengths = label->text().trimmed().split(QRegularExpression(" {2,}"));
+        QCOMPARE(lengths, (QStringList{"8", "16", "8xN, N≥2", "8", "2", "6", "1", "7", "1", "7", "8"}));
+        const QImage img = label->grab().toImage();
+        const QColor ink = label->palette().color(QPalette::WindowText);
+        auto inked = [&](int x) {
+            for (int y = 0; y < img.height(); ++y)
+                if (img.pixelColor(x, y) == ink) return true;
+            return false;
+        };
+        // Runs of inked columns, each one length.
+        QList<QPair<int, int>> runs;
+        for (int x = 0; x < img.width(); ++x) {
+            if (!inked(x)) continue;
+            if (!runs.isEmpty() && x - runs.last().second <= 12) runs.last().second = x;
+            else runs << qMakePair(x, x);
+        }
+        QCOMPARE(runs.size(), 11);
+        for (int i = 0; i < 11; ++i) {
+            auto* f = w.findChild<QWidget*>(strip + QString::number(i + 1));
+            QVERIFY(f);
+            const QRect field(label->mapFromGlobal(f->mapToGlobal(QPoint(0, 0))), f->size());
+            const int centre = (runs[i].first + runs[i].second) / 2;
+            QVERIFY2(qAbs(centre - field.center().x()) <= 2,
+                     qPrintable(QString("%1 at %2, field %3..%4").arg(lengths[i]).arg(centre).arg(field.left()).arg(field.right())));
         }
     }
 
