@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need from Debian's packages.
+# Installs what the build and the tests need from Debian's packages
+# (with --package also what building and checking the .deb needs).
 # Idempotent: when everything is there it only asks dpkg and returns.
 set -euo pipefail
 pkgs=(build-essential cmake
       qt6-base-dev qt6-multimedia-dev qt6-svg-dev
       fonts-liberation2 fonts-dejavu-core
-      hunspell hunspell-ru)
+      hunspell hunspell-ru
+      desktop-file-utils appstream)
+if [ "${1:-}" = "--package" ]; then
+  pkgs+=(dpkg-dev file lintian)
+fi
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

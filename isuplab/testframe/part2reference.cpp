@@ -128,7 +128,7 @@ void Tpart2::buildReferenceColumn() {
         {&Tpart2::fcButtonGroup3fcShapeBtn5, "fcButtonGroup3fcShapeBtn5", 7, 76, "Параметры\r\nи коды IAM", clBlack,
          11, true, "ref_iam.png"},
         {&Tpart2::fcButtonGroup3fcShapeBtn4, "fcButtonGroup3fcShapeBtn4", 0, 75, "Помощь", clTeal, 13, false,
-         "ref_help.png"},
+         nullptr},
     };
     for (const auto& c : commands) {
         auto* b = new FcShapeBtn;
@@ -140,7 +140,8 @@ void Tpart2::buildReferenceColumn() {
         b->setFont(sans(c.px, c.bold));
         b->setCaption(QString::fromUtf8(c.caption));
         b->setCaptionColor(c.color);
-        const QImage glyph = lab::loadPicture(lab::testpic::part2(c.glyph));
+        const QImage glyph = c.glyph ? lab::loadPicture(lab::testpic::part2(c.glyph))
+                                     : lab::loadPicture(lab::testpic::helpGlyph(), QSize(24, 24));
         if (!glyph.isNull()) b->setGlyph(glyph);
         b->setAccessibleName(lab::caption(QString::fromUtf8(c.caption)).simplified());
         if (c.tag) lab::setTag(b, c.tag);

@@ -11,6 +11,8 @@ inline QString clockFace() { return QStringLiteral(":/theory/pictures/clock.png"
 // Part two: the grey oval of "Принять" and "Вернуться к вопросам", the
 // glyphs of the reference commands, the routing label.
 inline QString part2(const char* file) { return QStringLiteral(":/testframe/pictures/part2/") + QLatin1String(file); }
+// "Помощь" shows the same glyph as in the theory windows.
+inline QString helpGlyph() { return QStringLiteral(":/theory/pictures/cmd_help.png"); }
 // Reference material shared with the theory (structure, tables, arrows).
 inline QString isupref(const char* file) { return QStringLiteral(":/isupref/pictures/") + QLatin1String(file); }
 } // namespace lab::testpic

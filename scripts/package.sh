@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# ./scripts/package.sh : builds a Release tree in build-package/ and the
+# Debian package of both programs into dist/ (ss7labs_<version>_<arch>.deb),
+# then checks it with lintian.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh --package
+# Only the programs: cpack would otherwise build every test first.
+cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+cmake --build build-package -j"$(nproc)" --target isuplab mtp2labs lab_changelog
+rm -f dist/ss7labs_*.deb
+(cd build-package && cpack -G DEB)
+deb=$(ls dist/ss7labs_*.deb)
+echo "package: $deb"
+lintian --tag-display-limit 0 "$deb" || true
