@@ -299,7 +299,7 @@ void Tpart1::buildQuestion4() {
                          "        Ответ вводить английскими большими буквами ! (Для перехода к следующему окну\r\n"
                          "ввода используйте клавишу  \"Tab\", для удаления введенных символов клавишу \"Delete\").",
                          sans(13, true), clRed, true, true);
-    fcImageBtn2 = acceptButton(Panel4, "fcImageBtn2", {168, 296, 97, 57}, " Принять", font(), clBlack);
+    fcImageBtn2 = acceptButton(Panel4, "fcImageBtn2", {168, 296, 97, 57}, " Принять", sans(13, true), clBlack);
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Edit3);
     setTabOrder(Edit3, fcImageBtn2);
@@ -504,7 +504,7 @@ void Tpart1::buildQuestion10() {
     Label35 = lab::label(Panel10, "Label35", {144, 352, 0, 0},
                          "(Для удаления введенных символов используйте клавишу \"Delete\").",
                          sans(13), clMaroon, true);
-    fcImageBtn7 = acceptButton(Panel10, "fcImageBtn7", {624, 376, 97, 57}, " Принять", font(), clBlack,
+    fcImageBtn7 = acceptButton(Panel10, "fcImageBtn7", {624, 376, 97, 57}, " Принять", sans(13, true), clBlack,
                                clMoneyGreen);
     connect(fcImageBtn7, &FcImageBtn::clicked, this, &Tpart1::fcImageBtn7Click);
 }

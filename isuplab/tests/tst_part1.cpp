@@ -555,6 +555,21 @@ private slots:
         }
     }
 
+    // Every "Принять" carries a bold caption of at least the window's
+    // 13-pixel caption size, none the platform's small default.
+    void acceptCaptions_data() {
+        QTest::addColumn<QString>("button");
+        for (int i = 1; i <= 7; ++i) QTest::newRow(qPrintable(QString("fcImageBtn%1").arg(i))) << QString("fcImageBtn%1").arg(i);
+    }
+    void acceptCaptions() {
+        QFETCH(QString, button);
+        Tpart1 w;
+        auto* b = w.findChild<FcImageBtn*>(button);
+        QVERIFY(b);
+        QVERIFY(b->font().bold());
+        QVERIFY2(b->font().pixelSize() >= 13, qPrintable(QString::number(b->font().pixelSize())));
+    }
+
     // A sound missing from the installation: the teacher is told which
     // file, before the window opens; then the test runs silently, is
     // answered to the end and its count reaches the score store.
