@@ -299,7 +299,7 @@ void Tpart1::buildQuestion4() {
                          "        Ответ вводить английскими большими буквами ! (Для перехода к следующему окну\r\n"
                          "ввода используйте клавишу  \"Tab\", для удаления введенных символов клавишу \"Delete\").",
                          sans(13, true), clRed, true, true);
-    fcImageBtn2 = acceptButton(Panel4, "fcImageBtn2", {168, 296, 97, 57}, " Принять", font(), clBlack);
+    fcImageBtn2 = acceptButton(Panel4, "fcImageBtn2", {168, 296, 97, 57}, " Принять", sans(13, true), clBlack);
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Edit3);
     setTabOrder(Edit3, fcImageBtn2);
@@ -366,6 +366,9 @@ void Tpart1::buildQuestion6() {
     Label16 = lab::label(Panel6, "Label16", {46, 280, 0, 0},
                          "8        16  8xN, N≥2    8         2         6        1         7         1         7         8",
                          sans(19, true), clBlack, true);
+    QList<QWidget*> strip;
+    for (int i = 1; i <= 11; ++i) strip << lab::byName(this, QStringLiteral("fcButtonGroup1fcShapeBtn"), i);
+    lab::alignUnderFields(Label16, strip);
 }
 
 void Tpart1::buildQuestion7() {
@@ -473,6 +476,9 @@ void Tpart1::buildQuestion9() {
                          "8          16    8xN, N≥2     8           2           6           1           7"
                          "          1           7           8 ",
                          times(19, true), clBlack, true);
+    QList<QWidget*> strip;
+    for (int i = 1; i <= 11; ++i) strip << lab::byName(this, QStringLiteral("fcButtonGroup2fcShapeBtn"), i);
+    lab::alignUnderFields(Label30, strip);
     Label32 = lab::label(Panel9, "Label32", {48, 320, 649, 32},
                          "          Для того, чтобы записать название поля в необходимую позицию, сначала "
                          "щелкните по нему\r\nлевой кнопкой мыши, а затем сделайте щелчок по той позиции в "
@@ -498,7 +504,7 @@ void Tpart1::buildQuestion10() {
     Label35 = lab::label(Panel10, "Label35", {144, 352, 0, 0},
                          "(Для удаления введенных символов используйте клавишу \"Delete\").",
                          sans(13), clMaroon, true);
-    fcImageBtn7 = acceptButton(Panel10, "fcImageBtn7", {624, 376, 97, 57}, " Принять", font(), clBlack,
+    fcImageBtn7 = acceptButton(Panel10, "fcImageBtn7", {624, 376, 97, 57}, " Принять", sans(13, true), clBlack,
                                clMoneyGreen);
     connect(fcImageBtn7, &FcImageBtn::clicked, this, &Tpart1::fcImageBtn7Click);
 }

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
-#include <stdexcept>
 
 QString SoundPlayer::checkWaveFile(const QString& fileName) {
     const QString shown = QStringLiteral("Звуковой файл \"%1\" ").arg(QDir::toNativeSeparators(fileName));
@@ -26,13 +25,14 @@ QString SoundPlayer::checkWaveFile(const QString& fileName) {
 SoundPlayer::SoundPlayer(const QString& fileName, const char* name, QObject* parent)
     : QObject(parent), m_fileName(fileName) {
     setObjectName(QString::fromLatin1(name));
-    const QString problem = checkWaveFile(fileName);
-    if (!problem.isEmpty()) throw std::runtime_error(problem.toStdString());
+    m_problem = checkWaveFile(fileName);
+    if (!m_problem.isEmpty()) return;
     m_effect = new QSoundEffect(this);
     m_effect->setSource(QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
 }
 
 void SoundPlayer::play() {
+    if (!m_effect) return;
     // Restart from the beginning even if the last playing has not ended.
     m_effect->stop();
     m_effect->play();

@@ -5,18 +5,20 @@
 class QSoundEffect;
 
 // Plays one WAV file in the background, from its beginning each time. The
-// file is checked when the player is made, so a test window whose sound is
-// missing or broken fails to open with a message naming the file; playing
-// itself never waits and never fails aloud: on a machine without an audio
+// file is checked when the player is made: a missing or broken file leaves
+// the player silent, with the problem in words naming the file, so that the
+// test window can tell the teacher what to mend and still run its test.
+// Playing never waits and never fails aloud: on a machine without an audio
 // device it is simply silent.
 class SoundPlayer : public QObject {
     Q_OBJECT
 public:
-    // fileName is relative to the working directory, "/"-separated. Throws
-    // std::runtime_error with a Russian text when the file cannot be used.
+    // fileName is relative to the working directory, "/"-separated.
     SoundPlayer(const QString& fileName, const char* name, QObject* parent);
 
     QString fileName() const { return m_fileName; }
+    // Why the file cannot be played (in Russian, naming it); empty when it can.
+    QString problem() const { return m_problem; }
     void play();
 
     // What is wrong with a sound file, in words for the student; empty when
@@ -28,5 +30,6 @@ signals:
 
 private:
     QString m_fileName;
+    QString m_problem;
     QSoundEffect* m_effect = nullptr;
 };

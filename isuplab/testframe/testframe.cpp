@@ -1,4 +1,5 @@
 #include "testframe.h"
+#include "errors.h"
 #include "build.h"
 #include "colors.h"
 #include "fcstatusbar.h"
@@ -8,10 +9,14 @@
 #include "soundplayer.h"
 
 #include <QKeyEvent>
+#include <QRegularExpression>
+#include <QPointer>
+#include <QPainter>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QStringList>
 #include <algorithm>
 #include <memory>
 
@@ -22,6 +27,14 @@ TestFrame::TestFrame(const Setup& setup, QWidget* parent) : QDialog(parent), m_s
     // takes "/" on every platform and shows the native form in messages.
     MediaPlayer1 = new SoundPlayer(QStringLiteral("sound/CLAP.WAV"), "MediaPlayer1", this);
     MediaPlayer2 = new SoundPlayer(QStringLiteral("sound/GLASS.WAV"), "MediaPlayer2", this);
+    // A broken installation must not cost the student the test: the teacher
+    // is told which file to mend, and the test runs without sound.
+    QStringList problems;
+    for (SoundPlayer* p : {MediaPlayer1, MediaPlayer2})
+        if (!p->problem().isEmpty()) problems << p->problem();
+    if (!problems.isEmpty())
+        lab::reportError(problems.join(QStringLiteral("\n\n")) +
+                         QStringLiteral("\n\nТест пройдёт без звука."));
 
     setObjectName(QString::fromLatin1(setup.caption));
     setWindowTitle(QString::fromLatin1(setup.caption));
@@ -195,6 +208,45 @@ QLabel* label(QWidget* parent, const char* name, const QRect& g, const QString& 
     const QSize need = wordWrap ? QSize(g.width(), l->heightForWidth(g.width())) : l->sizeHint();
     l->resize(std::max(g.width(), need.width()), std::max(g.height(), need.height()));
     return l;
+}
+
+namespace {
+class FieldWidthsPainter : public QObject {
+public:
+    FieldWidthsPainter(QLabel* label, const QList<QWidget*>& fields) : QObject(label), m_label(label) {
+        for (QWidget* f : fields) m_fields << f;
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o != m_label || e->type() != QEvent::Paint) return false;
+        const QStringList lengths =
+            m_label->text().trimmed().split(QRegularExpression(QStringLiteral(" {2,}")), Qt::SkipEmptyParts);
+        QPainter p(m_label);
+        p.setFont(m_label->font());
+        p.setPen(m_label->palette().color(QPalette::WindowText));
+        const QFontMetrics fm(m_label->font());
+        for (int i = 0; i < lengths.size() && i < m_fields.size(); ++i) {
+            if (!m_fields[i]) continue;
+            const QWidget* f = m_fields[i];
+            const int centre = m_label->mapFromGlobal(f->mapToGlobal(f->rect().center())).x();
+            p.drawText(centre - fm.horizontalAdvance(lengths[i]) / 2, fm.ascent(), lengths[i]);
+        }
+        return true;
+    }
+
+private:
+    QLabel* m_label;
+    QList<QPointer<QWidget>> m_fields;
+};
+} // namespace
+
+void alignUnderFields(QLabel* label, const QList<QWidget*>& fields) {
+    label->installEventFilter(new FieldWidthsPainter(label, fields));
+    // Wide enough for the last length, which may stand beyond the text.
+    if (!fields.isEmpty()) {
+        const QWidget* last = fields.last();
+        const int right = label->mapFromGlobal(last->mapToGlobal(QPoint(last->width(), 0))).x();
+        if (right > label->width()) label->resize(right, label->height());
+    }
 }
 
 void setColors(QWidget* w, const QColor& text, const QColor& background) {

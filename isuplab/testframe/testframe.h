@@ -119,6 +119,11 @@ namespace lab {
 QLabel* label(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
               const QFont& font, const QColor& color, bool transparent = false, bool wordWrap = false);
 
+// A row of field lengths under a strip of field buttons: the label keeps
+// its text, but each length (lengths are parted by two blanks or more) is
+// drawn centred under its field, whatever the face's widths of the blanks.
+void alignUnderFields(QLabel* label, const QList<QWidget*>& fields);
+
 // Sets a control's text colour (labels, check boxes, edit boxes) and,
 // if given, its background colour, which it then fills.
 void setColors(QWidget* w, const QColor& text, const QColor& background = QColor());

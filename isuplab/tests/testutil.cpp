@@ -1,9 +1,16 @@
 #include "testutil.h"
+#include "clickguard.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTest>
+
+// The tests build the windows without the lab's application object, so the
+// click rule it installs is installed here, as soon as the test's
+// application exists.
+static void installClickRule() { ClickGuard::install(); }
+Q_COREAPP_STARTUP_FUNCTION(installClickRule)
 
 namespace tu {
 

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
@@ -513,22 +514,97 @@ private slots:
         }
     }
 
-    // No test window without its sounds: the main window reports the file,
-    // shows nothing and the score store keeps its value.
+    // The field lengths under both strips: each length's ink stands under
+    // its own field, found on the rendered row, from the fields' rectangles.
+    void fieldLengthsStandUnderTheirFields_data() {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("strip");
+        QTest::newRow("question 6") << "Label16" << "fcButtonGroup1fcShapeBtn";
+        QTest::newRow("question 9") << "Label30" << "fcButtonGroup2fcShapeBtn";
+    }
+    void fieldLengthsStandUnderTheirFields() {
+        QFETCH(QString, row);
+        QFETCH(QString, strip);
+        Tpart1 w;
+        auto* label = w.findChild<QLabel*>(row);
+        QVERIFY(label);
+        const QStringList lengths = label->text().trimmed().split(QRegularExpression(" {2,}"));
+        QCOMPARE(lengths, (QStringList{"8", "16", "8xN, N≥2", "8", "2", "6", "1", "7", "1", "7", "8"}));
+        const QImage img = label->grab().toImage();
+        const QColor ink = label->palette().color(QPalette::WindowText);
+        auto inked = [&](int x) {
+            for (int y = 0; y < img.height(); ++y)
+                if (img.pixelColor(x, y) == ink) return true;
+            return false;
+        };
+        // Runs of inked columns, each one length.
+        QList<QPair<int, int>> runs;
+        for (int x = 0; x < img.width(); ++x) {
+            if (!inked(x)) continue;
+            if (!runs.isEmpty() && x - runs.last().second <= 12) runs.last().second = x;
+            else runs << qMakePair(x, x);
+        }
+        QCOMPARE(runs.size(), 11);
+        for (int i = 0; i < 11; ++i) {
+            auto* f = w.findChild<QWidget*>(strip + QString::number(i + 1));
+            QVERIFY(f);
+            const QRect field(label->mapFromGlobal(f->mapToGlobal(QPoint(0, 0))), f->size());
+            const int centre = (runs[i].first + runs[i].second) / 2;
+            QVERIFY2(qAbs(centre - field.center().x()) <= 2,
+                     qPrintable(QString("%1 at %2, field %3..%4").arg(lengths[i]).arg(centre).arg(field.left()).arg(field.right())));
+        }
+    }
+
+    // Every "Принять" carries a bold caption of at least the window's
+    // 13-pixel caption size, none the platform's small default.
+    void acceptCaptions_data() {
+        QTest::addColumn<QString>("button");
+        for (int i = 1; i <= 7; ++i) QTest::newRow(qPrintable(QString("fcImageBtn%1").arg(i))) << QString("fcImageBtn%1").arg(i);
+    }
+    void acceptCaptions() {
+        QFETCH(QString, button);
+        Tpart1 w;
+        auto* b = w.findChild<FcImageBtn*>(button);
+        QVERIFY(b);
+        QVERIFY(b->font().bold());
+        QVERIFY2(b->font().pixelSize() >= 13, qPrintable(QString::number(b->font().pixelSize())));
+    }
+
+    // A sound missing from the installation: the teacher is told which
+    // file, before the window opens; then the test runs silently, is
+    // answered to the end and its count reaches the score store.
     void missingSound_data() {
-        QTest::addColumn<QString>("file");
-        QTest::newRow("clap") << "CLAP.WAV";
-        QTest::newRow("glass") << "GLASS.WAV";
+        QTest::addColumn<QStringList>("missing");
+        QTest::newRow("clap") << QStringList{"CLAP.WAV"};
+        QTest::newRow("glass") << QStringList{"GLASS.WAV"};
+        QTest::newRow("whole folder") << QStringList{"CLAP.WAV", "GLASS.WAV"};
     }
     void missingSound() {
-        QFETCH(QString, file);
-        stage.sounds->remove("sound/" + file);
-        bool shown = true;
-        const QStringList reports = stage.open<Tpart1>(&shown);
-        QVERIFY(!shown);
+        QFETCH(QStringList, missing);
+        for (const QString& f : missing) stage.sounds->remove("sound/" + f);
+        QStringList reports;
+        lab::setErrorSink([&](const QString& t) { reports << t; });
+        QStringList reportedBeforeOpening{"-"};
+        int right = -1;
+        QTimer::singleShot(0, [&] {
+            auto* w = qobject_cast<Tpart1*>(QApplication::activeModalWidget());
+            if (!w) return;
+            reportedBeforeOpening = reports;
+            for (int q = 1; q <= 10; ++q) {
+                answer(*w, q % 2 == 1);
+                tu::click(w->Button1);
+            }
+            right = w->RightCount;
+            if (w->isVisible()) w->reject();
+        });
+        Form1->ShowStageWindow<Tpart1>();
+        lab::setErrorSink(nullptr);
         QCOMPARE(reports.size(), 1);
-        QVERIFY2(reports[0].contains(file) && reports[0].contains("не найден"), qPrintable(reports[0]));
-        QCOMPARE(lab::tag(Form1->Label4), 55);
+        QCOMPARE(reportedBeforeOpening, reports);
+        for (const QString& f : missing)
+            QVERIFY2(reports[0].contains(f) && reports[0].contains("не найден"), qPrintable(reports[0]));
+        QCOMPARE(right, 5);
+        QCOMPARE(lab::tag(Form1->Label4), 5);
     }
 };
 

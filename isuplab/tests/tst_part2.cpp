@@ -1009,15 +1009,39 @@ private slots:
         QVERIFY(w.findChild<QWidget*>("TabSheet9") != w.findChild<QWidget*>("TabSheet09"));
     }
 
-    // No test window without its sounds.
+    // A sound missing from the installation: the file is named before the
+    // window opens; then the test runs silently to the end and its count
+    // is added to part one's.
+    void missingSound_data() {
+        QTest::addColumn<QStringList>("missing");
+        QTest::newRow("clap") << QStringList{"CLAP.WAV"};
+        QTest::newRow("glass") << QStringList{"GLASS.WAV"};
+        QTest::newRow("whole folder") << QStringList{"CLAP.WAV", "GLASS.WAV"};
+    }
     void missingSound() {
-        stage.sounds->remove("sound/GLASS.WAV");
-        bool shown = true;
-        const QStringList reports = stage.open<Tpart2>(&shown);
-        QVERIFY(!shown);
+        QFETCH(QStringList, missing);
+        for (const QString& f : missing) stage.sounds->remove("sound/" + f);
+        lab::setTag(Form1->Label4, 7);
+        QStringList reports;
+        lab::setErrorSink([&](const QString& t) { reports << t; });
+        QStringList reportedBeforeOpening{"-"};
+        QTimer::singleShot(0, [&] {
+            auto* w = qobject_cast<Tpart2*>(QApplication::activeModalWidget());
+            if (!w) return;
+            reportedBeforeOpening = reports;
+            for (int q = 11; q <= 30; ++q) {
+                answer(*w, q <= 20);
+                tu::click(w->Button1);
+            }
+            if (w->isVisible()) w->reject();
+        });
+        Form1->ShowStageWindow<Tpart2>();
+        lab::setErrorSink(nullptr);
         QCOMPARE(reports.size(), 1);
-        QVERIFY2(reports[0].contains("GLASS.WAV"), qPrintable(reports[0]));
-        QCOMPARE(lab::tag(Form1->Label4), 7);
+        QCOMPARE(reportedBeforeOpening, reports);
+        for (const QString& f : missing)
+            QVERIFY2(reports[0].contains(f) && reports[0].contains("не найден"), qPrintable(reports[0]));
+        QCOMPARE(lab::tag(Form1->Label4), 17);
     }
 };
 

@@ -408,9 +408,9 @@ private slots:
             QCOMPARE(f.allows(QChar(c)), allowed.contains(QChar(c)));
     }
 
-    // A missing or broken sound file: the window is not created, the main
-    // window's error handler names the file, the score store keeps its value.
-    void brokenSoundStopsTheWindow_data() {
+    // A missing or broken sound file: the main window's error handler names
+    // the file, once, and the window still opens and runs without sound.
+    void brokenSoundIsReportedAndTheTestRuns_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("says");
@@ -421,7 +421,7 @@ private slots:
         QTest::newRow("clap not a WAV") << "sound/CLAP.WAV" << "text" << "RIFF/WAVE";
         QTest::newRow("whole folder missing") << "sound" << "no folder" << "не найден";
     }
-    void brokenSoundStopsTheWindow() {
+    void brokenSoundIsReportedAndTheTestRuns() {
         QFETCH(QString, file);
         QFETCH(QString, damage);
         QFETCH(QString, says);
@@ -432,11 +432,28 @@ private slots:
         if (damage == "no folder") QDir(stage.sounds->path() + "/sound").removeRecursively();
         bool shown = true;
         const QStringList reports = stage.open<Quiz>(&shown);
-        QVERIFY(!shown);
+        QVERIFY(shown);
         QCOMPARE(reports.size(), 1);
-        const QString named = damage == "no folder" ? QString("CLAP.WAV") : QFileInfo(file).fileName();
-        QVERIFY2(reports[0].contains(named) && reports[0].contains(says), qPrintable(reports[0]));
+        const QStringList named = damage == "no folder" ? QStringList{"CLAP.WAV", "GLASS.WAV"}
+                                                        : QStringList{QFileInfo(file).fileName()};
+        for (const QString& n : named)
+            QVERIFY2(reports[0].contains(n) && reports[0].contains(says), qPrintable(reports[0]));
         QCOMPARE(lab::tag(Form1->Label4), 77);
+    }
+
+    // The error box belongs over the lab's window: the report about a
+    // sound comes while the test window is being made, and the box is
+    // centred on the main window then, not on the screen.
+    void soundErrorBoxSitsOnTheLabWindow() {
+        stage.sounds->remove("sound/CLAP.WAV");
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QWidget* parent = nullptr;
+        lab::setErrorSink([&](const QString&) { parent = lab::errorBoxParent(); });
+        { Quiz q; }
+        lab::setErrorSink(nullptr);
+        Form1->hide();
+        QCOMPARE(parent, static_cast<QWidget*>(Form1));
     }
 
     // Without an audio device a sound plays silently: nothing waits, nothing
