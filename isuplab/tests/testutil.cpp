@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QValidator>
 #include <QTest>
 
 // The tests build the windows without the lab's application object, so the
@@ -33,6 +35,19 @@ void pressKey(QWidget* w, Qt::Key key, const QString& text) {
 void click(QWidget* w, QPoint at) {
     if (at.x() < 0) at = w->rect().center();
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void checkAnswerBox(QWidget& window, const QString& box, const QString& filter, int maxLength,
+                    const QString& typed, const QString& shown) {
+    auto* e = window.findChild<QLineEdit*>(box);
+    QVERIFY2(e, qPrintable(box));
+    QCOMPARE(e->maxLength(), maxLength);
+    QVERIFY(e->validator());
+    QCOMPARE(e->validator()->objectName(), filter);
+    typeText(e, typed);
+    QCOMPARE(e->text(), shown);
+    pressKey(e, Qt::Key_Backspace, "\b");
+    QCOMPARE(e->text(), shown);
 }
 
 bool waitFor(const std::function<bool()>& pred, int timeoutMs) {

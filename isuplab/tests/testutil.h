@@ -20,6 +20,11 @@ void pressKey(QWidget* w, Qt::Key key, const QString& text = QString());
 // A left click at a point of w (default: its centre).
 void click(QWidget* w, QPoint at = QPoint(-1, -1));
 
+// An answer box of a test window: its length limit and key filter, what
+// typing `typed` leaves in it, and that Backspace removes nothing.
+void checkAnswerBox(QWidget& window, const QString& box, const QString& filter, int maxLength,
+                    const QString& typed, const QString& shown);
+
 // Runs the event loop until pred() holds or timeoutMs passes.
 bool waitFor(const std::function<bool()>& pred, int timeoutMs = 2000);
 

@@ -385,15 +385,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         Tpart1 w;
-        auto* e = w.findChild<QLineEdit*>(box);
-        QVERIFY(e);
-        QCOMPARE(e->maxLength(), maxLength);
-        QVERIFY(e->validator());
-        QCOMPARE(e->validator()->objectName(), handler);
-        tu::typeText(e, typed);
-        QCOMPARE(e->text(), shown);
-        tu::pressKey(e, Qt::Key_Backspace, "\b");
-        QCOMPARE(e->text(), shown);
+        tu::checkAnswerBox(w, box, handler, maxLength, typed, shown);
     }
 
     // Question 9: the sources stay and can be placed again; a second click

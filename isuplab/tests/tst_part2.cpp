@@ -650,15 +650,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         Tpart2 w;
-        auto* e = w.findChild<QLineEdit*>(box);
-        QVERIFY(e);
-        QCOMPARE(e->maxLength(), maxLength);
-        QVERIFY(e->validator());
-        QCOMPARE(e->validator()->objectName(), handler);
-        tu::typeText(e, typed);
-        QCOMPARE(e->text(), shown);
-        tu::pressKey(e, Qt::Key_Backspace, "\b");
-        QCOMPARE(e->text(), shown);
+        tu::checkAnswerBox(w, box, handler, maxLength, typed, shown);
     }
 
     // Question 21: a name can be placed twice; a slot clicked with nothing
