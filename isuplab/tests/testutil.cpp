@@ -50,6 +50,14 @@ void checkAnswerBox(QWidget& window, const QString& box, const QString& filter, 
     QCOMPARE(e->text(), shown);
 }
 
+void checkFocusChain(QWidget& window, const QStringList& chain) {
+    for (const QString& name : chain) {
+        QVERIFY(window.focusWidget());
+        QCOMPARE(window.focusWidget()->objectName(), name);
+        QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+    }
+}
+
 bool waitFor(const std::function<bool()>& pred, int timeoutMs) {
     QElapsedTimer t;
     t.start();

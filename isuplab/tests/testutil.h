@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -24,6 +25,10 @@ void click(QWidget* w, QPoint at = QPoint(-1, -1));
 // typing `typed` leaves in it, and that Backspace removes nothing.
 void checkAnswerBox(QWidget& window, const QString& box, const QString& filter, int maxLength,
                     const QString& typed, const QString& shown);
+
+// Focus walks `chain` (object names) under the Tab key, from the control
+// that has it now.
+void checkFocusChain(QWidget& window, const QStringList& chain);
 
 // Runs the event loop until pred() holds or timeoutMs passes.
 bool waitFor(const std::function<bool()>& pred, int timeoutMs = 2000);

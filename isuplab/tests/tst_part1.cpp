@@ -357,11 +357,7 @@ private slots:
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         advanceTo(w, question);
-        for (int i = 0; i < chain.size(); ++i) {
-            QVERIFY(w.focusWidget());
-            QCOMPARE(w.focusWidget()->objectName(), chain[i]);
-            QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
-        }
+        tu::checkFocusChain(w, chain);
     }
 
     // Every box has its filter and its length; typing shows what it keeps.
