@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "screenfit.h"
 #include "build.h"
 #include "colors.h"
 #include "labfonts.h"
@@ -203,7 +204,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setObjectName("Form1");
     setWindowTitle("Form1");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setGeometry(0, 0, 802, 600);
+    setGeometry(QRect(lab::screenOrigin(), QSize(802, 600)));
     setFixedSize(802, 600);
     setFont(lab::defaultFont());
     QPalette pal = palette();
