@@ -1,5 +1,4 @@
 #include "clickguard.h"
-#include "formkit.h"
 #include "mtpfonts.h"
 #include "screenfit.h"
 #include "startup.h"
@@ -9,9 +8,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // The largest windows: the work choice and the test (544 wide), the menu
-    // (381 high).
-    lab::fitWindowsToScreen(lab::withFrameAllowance(lab::clientOf(544, 381)));
+    lab::fitWindowsToScreen(largestWindowSize());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     lab::registerLabFonts();
     ClickGuard::install();
