@@ -1,6 +1,8 @@
 #include "screenfit.h"
 
 #include <QGuiApplication>
+#include <QPaintDevice>
+#include <QPainter>
 #include <QScreen>
 #include <QtGui/private/qhighdpiscaling_p.h>
 
@@ -33,6 +35,27 @@ void fitWindowsToScreen(QSize window) {
 QPoint screenOrigin() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry().topLeft() : QPoint(0, 0);
+}
+
+const QImage& DevicePicture::forDevice(const QPainter& p, QSize target, const QImage& picture) {
+    const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const QSize device = (QSizeF(target) * ratio).toSize();
+    if (picture.isNull() || target.isEmpty() || picture.size() == device) return picture;
+    if (m_key != picture.cacheKey() || m_target != target || m_ratio != ratio) {
+        m_key = picture.cacheKey();
+        m_target = target;
+        m_ratio = ratio;
+        m_scaled = picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaled.setDevicePixelRatio(ratio);
+    }
+    return m_scaled;
+}
+
+void DevicePicture::draw(QPainter& p, const QRect& target, const QImage& picture) {
+    const QImage& img = forDevice(p, target.size(), picture);
+    if (img.isNull()) return;
+    if (img.size() == target.size() && img.devicePixelRatio() == 1.0) p.drawImage(target.topLeft(), img);
+    else p.drawImage(target, img);
 }
 
 } // namespace lab

@@ -1,6 +1,10 @@
 #pragma once
+#include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
+
+class QPainter;
 
 // Both programs lay their windows out in fixed pixels. On a screen whose
 // usable area, in the program's own (scaled) pixels, is smaller than the
@@ -31,5 +35,25 @@ inline QSize withFrameAllowance(QSize client) { return client + QSize(16, 44); }
 // Where a borderless window that covers the screen from its top-left corner
 // goes: the top-left corner of the usable area, clear of a top panel.
 QPoint screenOrigin();
+
+// A picture shown over a rectangle of program pixels, scaled once from its
+// source straight to the pixels of the device it is painted on. A picture
+// scaled to program pixels first and then stretched by the device's ratio
+// would be resampled twice and come out blurred (or blocky) at 150 %.
+// At a ratio of 1 it draws exactly what a plain drawImage would.
+class DevicePicture {
+public:
+    // The picture as it goes onto p's device over `target`: `picture` itself
+    // when no scaling is needed, else a scaled copy with its pixel ratio set,
+    // kept until the source, the target size or the ratio change.
+    const QImage& forDevice(const QPainter& p, QSize target, const QImage& picture);
+    void draw(QPainter& p, const QRect& target, const QImage& picture);
+
+private:
+    qint64 m_key = 0;
+    QSize m_target;
+    qreal m_ratio = 0;
+    QImage m_scaled;
+};
 
 } // namespace lab

@@ -1,5 +1,7 @@
 #pragma once
 #include <QImage>
+
+#include "screenfit.h"
 #include <QSize>
 #include <QWidget>
 
@@ -27,6 +29,7 @@ protected:
 
 private:
     mutable QImage m_img;
+    lab::DevicePicture m_device;
     mutable QString m_file;
     QSize m_fileSize;
     bool m_clickable = false;
