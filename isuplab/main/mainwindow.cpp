@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "nameentry.h"
 #include "screenfit.h"
 #include "build.h"
 #include "colors.h"
@@ -293,7 +294,7 @@ void TForm1::buildPages() {
         p.setColor(QPalette::Base, clSilver);
         p.setColor(QPalette::Text, clBlack);
         e->setPalette(p);
-        e->setMaxLength(maxLength);
+        lab::makeNameEntry(e, maxLength);
         return e;
     };
     Edit1 = edit("Edit1", {288, 224, 225, 33}, 15);
@@ -425,8 +426,9 @@ void TForm1::fcImageBtn6Click() {
     const int score = lab::tag(Label4);
     setCaption(Label4, QString::number(score));
     setCaption(Label5, Grade(score));
-    setCaption(Label1, Edit1->text());
-    setCaption(Label2, Edit2->text());
+    // Surname and group end before the captions to their right.
+    lab::showName(Label1, Edit1->text(), fcLabel14->x() - 8);
+    lab::showName(Label2, Edit2->text(), fcLabel15->x() - 8);
     setCaption(Label7, clockOf(fcStatusBar2));
     PageControl1->setCurrentWidget(TabSheet7);
 }

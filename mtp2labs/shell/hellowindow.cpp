@@ -1,4 +1,5 @@
 #include "hellowindow.h"
+#include "nameentry.h"
 #include "labpanel.h"
 
 #include "forms.h"
@@ -52,6 +53,7 @@ UpperEdit* entry(QWidget* parent, const char* name, QRect geometry) {
     p.setColor(QPalette::Text, Qt::red);
     e->setPalette(p);
     e->setGeometry(geometry);
+    lab::makeNameEntry(e, 0, true);
     return e;
 }
 
