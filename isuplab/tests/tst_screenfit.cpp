@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -73,6 +74,8 @@ class TestScreenFit : public QObject {
 private slots:
     void fittedScale_data();
     void fittedScale();
+    void picturesAreScaledToTheDevice_data();
+    void picturesAreScaledToTheDevice();
     void windowsFitTheScreen_data();
     void windowsFitTheScreen();
 };
@@ -103,6 +106,52 @@ void TestScreenFit::fittedScale() {
         QVERIFY(window.width() * got <= available.width() * scale);
         QVERIFY(window.height() * got <= available.height() * scale);
     }
+}
+
+void TestScreenFit::picturesAreScaledToTheDevice_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("150 %") << 1.5;
+    QTest::newRow("fitted 159 %") << 1.59;
+    QTest::newRow("200 %") << 2.0;
+}
+
+// A picture whose source has more pixels than its place (a photograph, a
+// drawing made at twice the size) goes onto a finer screen scaled once,
+// from the source straight to the screen's pixels: its fine detail (here
+// one-pixel stripes of the source) survives at 200 %, where a picture first
+// scaled to the window's pixels would have lost it. At 100 % nothing changes.
+void TestScreenFit::picturesAreScaledToTheDevice() {
+    QFETCH(qreal, ratio);
+    QImage source(200, 100, QImage::Format_RGB32);
+    for (int x = 0; x < source.width(); ++x)
+        for (int y = 0; y < source.height(); ++y) source.setPixel(x, y, x % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    const QSize place(100, 50);
+    QImage screen((QSizeF(place) * ratio).toSize(), QImage::Format_RGB32);
+    screen.setDevicePixelRatio(ratio);
+    screen.fill(Qt::red);
+    QPainter p(&screen);
+    lab::DevicePicture picture;
+    const QImage& shown = picture.forDevice(p, place, source);
+    QCOMPARE(shown.size(), (QSizeF(place) * ratio).toSize());
+    QCOMPARE(shown.devicePixelRatio(), ratio);
+    // Kept: the same picture again is not scaled again.
+    QCOMPARE(picture.forDevice(p, place, source).cacheKey(), shown.cacheKey());
+    picture.draw(p, QRect(QPoint(0, 0), place), source);
+    p.end();
+    // At 200 % the source's stripes are the screen's pixels, one for one.
+    if (ratio == 2.0) {
+        for (int x = 0; x < 8; ++x) QCOMPARE(qGray(screen.pixel(x, 10)) < 128, x % 2 == 1);
+    }
+    // The drawing covers the whole place: no column left out at its right.
+    for (int y : {0, screen.height() - 1})
+        for (int x : {0, screen.width() - 1}) QVERIFY(screen.pixel(x, y) != qRgb(255, 0, 0));
+    // A picture that has its place's size on a plain screen is drawn as it is.
+    QImage exact(place, QImage::Format_RGB32);
+    exact.fill(Qt::red);
+    QImage plain(place, QImage::Format_RGB32);
+    QPainter q(&plain);
+    QCOMPARE(lab::DevicePicture().forDevice(q, place, exact).cacheKey(), exact.cacheKey());
 }
 
 void TestScreenFit::windowsFitTheScreen_data() {

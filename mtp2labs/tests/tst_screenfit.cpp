@@ -2,6 +2,7 @@
 // frame included, the program lowering its own scale where it must. Each
 // screen runs in a child process of this test, because Qt takes its screens
 // and scale once per process; the offscreen platform plays the screen.
+#include "chartsurface.h"
 #include "forms.h"
 #include "hellowindow.h"
 #include "menuwindow.h"
@@ -21,6 +22,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -63,6 +66,23 @@ int runChild(int argc, char** argv) {
     };
     TFormZast splash;
     check(&splash);
+    // A chart surface draws at the screen's pixels: its picture has them,
+    // and a line one surface pixel wide is about one surface pixel wide there.
+    {
+        const qreal ratio = screen->devicePixelRatio();
+        ChartSurface chart;
+        chart.resize(100, 50);
+        chart.setEmptyColor(Qt::white);
+        chart.setPenColor(Qt::black);
+        chart.DrawLine(10, 20, 90, 20);
+        const QImage& img = chart.image();
+        if (img.size() != (QSizeF(100, 50) * ratio).toSize() || img.devicePixelRatio() != ratio)
+            out << "off chart picture " << img.width() << 'x' << img.height() << '@' << img.devicePixelRatio() << "\n";
+        int dark = 0;
+        const int x = int(50 * ratio);
+        for (int y = 0; y < img.height(); ++y) dark += qGray(img.pixel(x, y)) < 128;
+        if (dark < 1 || dark > int(std::ceil(ratio)) + 1) out << "off chart line " << dark << " pixels\n";
+    }
     createForms();
     for (QWidget* w : std::initializer_list<QWidget*>{FormHello, FormMenu, FormOzenka, FormTest2, FormAbout})
         check(w);
