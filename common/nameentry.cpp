@@ -65,11 +65,16 @@ QString filtered(const QString& s, bool upperCase) {
     return r;
 }
 
-// The first n characters of s.
+// The first n characters of s. A character is at most a few code units
+// (a family emoji takes eight); a letter buried under a thousand pasted
+// accents is not a character of a name, so n characters never take more
+// than 16 units each.
 QString firstCharacters(const QString& s, int n) {
     if (n <= 0) return QString();
     const QList<int> b = boundaries(s);
-    return b.size() <= n ? s : s.left(b.at(n - 1));
+    int end = 0;
+    for (int i = 0; i < n && i < b.size() && b.at(i) <= 16 * n; ++i) end = b.at(i);
+    return s.left(end);
 }
 
 } // namespace

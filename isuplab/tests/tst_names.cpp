@@ -115,6 +115,8 @@ void TestNames::cleanName_data() {
     QTest::newRow("a lone half of an emoji dropped") << (QString(kEmoji.at(0)) + "Ли") << 15 << "Ли" << 2;
     QTest::newRow("right-to-left kept") << kHebrew << 15 << kHebrew << 3;
     QTest::newRow("10 000 characters") << times("Щ", 10000) << 15 << times("Щ", 15) << 15;
+    QTest::newRow("a letter under 10 000 accents")
+        << ("Ли" + times(QString::fromUtf8("\u0301"), 10000)) << 15 << "Л" << 1;
     QTest::newRow("no limit") << times("Щ", 100) << 0 << times("Щ", 100) << 100;
 }
 
