@@ -37,8 +37,12 @@ QPoint screenOrigin() {
     return screen ? screen->availableGeometry().topLeft() : QPoint(0, 0);
 }
 
+qreal pixelRatio(const QPaintDevice* device) {
+    return device ? std::round(device->devicePixelRatioF() * 1000) / 1000 : 1.0;
+}
+
 const QImage& DevicePicture::forDevice(const QPainter& p, QSize target, const QImage& picture) {
-    const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const qreal ratio = pixelRatio(p.device());
     const QSize device = (QSizeF(target) * ratio).toSize();
     if (picture.isNull() || target.isEmpty() || picture.size() == device) return picture;
     if (m_key != picture.cacheKey() || m_target != target || m_ratio != ratio) {

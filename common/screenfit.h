@@ -5,6 +5,7 @@
 #include <QSize>
 
 class QPainter;
+class QPaintDevice;
 
 // Both programs lay their windows out in fixed pixels. On a screen whose
 // usable area, in the program's own (scaled) pixels, is smaller than the
@@ -35,6 +36,10 @@ inline QSize withFrameAllowance(QSize client) { return client + QSize(16, 44); }
 // Where a borderless window that covers the screen from its top-left corner
 // goes: the top-left corner of the usable area, clear of a top panel.
 QPoint screenOrigin();
+
+// The device's pixels per program pixel, as set: Qt hands it over in steps
+// of 1/65536, and 1.59 x 50 must still come out at 80 pixels, not 79.
+qreal pixelRatio(const QPaintDevice* device);
 
 // A picture shown over a rectangle of program pixels, scaled once from its
 // source straight to the pixels of the device it is painted on. A picture

@@ -2,6 +2,7 @@
 
 #include "animationplayer.h"
 #include "mtpfonts.h"
+#include "screenfit.h"
 
 #include <QFontMetricsF>
 #include <QtMath>
@@ -45,7 +46,7 @@ QImage& ChartSurface::canvas() const {
     // The picture has the pixels of the screen it is shown on, so that at
     // 150 or 200 % its lines and letters are drawn sharp rather than
     // stretched; the drawing operations still count the surface's pixels.
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = lab::pixelRatio(this);
     const QSize want = (QSizeF(size().expandedTo(QSize(1, 1))) * ratio).toSize();
     if (m_image.size() != want || m_image.devicePixelRatio() != ratio) {
         // A new size keeps what was drawn; new parts are empty.

@@ -76,7 +76,7 @@ int runChild(int argc, char** argv) {
         chart.setPenColor(Qt::black);
         chart.DrawLine(10, 20, 90, 20);
         const QImage& img = chart.image();
-        if (img.size() != (QSizeF(100, 50) * ratio).toSize() || img.devicePixelRatio() != ratio)
+        if (img.size() != (QSizeF(100, 50) * ratio).toSize() || qAbs(img.devicePixelRatio() - ratio) > 1e-3)
             out << "off chart picture " << img.width() << 'x' << img.height() << '@' << img.devicePixelRatio() << "\n";
         int dark = 0;
         const int x = int(50 * ratio);
