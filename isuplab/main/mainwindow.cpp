@@ -149,12 +149,6 @@ constexpr Band kBands[] = {
     {INT_MIN, "Плохо !"},
 };
 
-void setTextColor(QWidget* w, const QColor& c) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, c);
-    w->setPalette(pal);
-}
-
 // A transparent plain label that, like the original's, sizes itself to its
 // caption whenever the caption changes.
 void setCaption(QLabel* l, const QString& text) {
@@ -165,7 +159,7 @@ void setCaption(QLabel* l, const QString& text) {
 QLabel* plainLabel(QWidget* page, const char* name, QPoint at, const QColor& color, const QFont& f) {
     auto* l = lab::make<QLabel>(page, name, at.x(), at.y(), 10, 10);
     l->setFont(f);
-    setTextColor(l, color);
+    lab::setColors(l, color);
     return l;
 }
 
@@ -206,10 +200,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setGeometry(0, 0, 802, 600);
     setFixedSize(802, 600);
     setFont(lab::defaultFont());
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, clBtnFace);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    lab::setBackground(this, clBtnFace);
     if (!Form1) Form1 = this;
 
     openStage = [this](Stage s) {
@@ -321,10 +312,7 @@ void TForm1::buildResultsPage() {
 
 void TForm1::buildAboutPage() {
     Panel1 = lab::make<QFrame>(TabSheet8, "Panel1", 0, 0, 794, 590);
-    QPalette pal = Panel1->palette();
-    pal.setColor(QPalette::Window, clNavy);
-    Panel1->setPalette(pal);
-    Panel1->setAutoFillBackground(true);
+    lab::setBackground(Panel1, clNavy);
     Panel1->lower();
     // The stone over the navy panel, darkened so the lime text stays legible.
     Image6 = background(Panel1, "Image6", {0, 0, 794, 590}, "stone.jpg");
@@ -339,7 +327,7 @@ void TForm1::buildAboutPage() {
     QFont aboutFont = lab::font(kMsSans, 24);
     aboutFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.4);
     Label8->setFont(aboutFont);
-    setTextColor(Label8, clLime);
+    lab::setColors(Label8, clLime);
     Label8->setWordWrap(true);
     Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label8->setText(QString::fromUtf8(about.readAll()));
