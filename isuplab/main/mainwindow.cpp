@@ -166,17 +166,15 @@ QLabel* plainLabel(QWidget* page, const char* name, QPoint at, const QColor& col
 // Copies a clock strip's clock panel: the time of day at this moment.
 QString clockOf(FcStatusBar* bar) { return bar->panelText(0); }
 
+// The pages' clock strips: lime on black, in the page's size of face.
 FcStatusBar* clockStrip(QWidget* page, const char* name, QRect geo, int px) {
-    auto* bar = lab::make<FcStatusBar>(page, name, geo.x(), geo.y(), geo.width(), geo.height());
     FcStatusBar::Panel p;
     p.name = QStringLiteral("Panel0");
-    p.kind = FcStatusBar::Clock;
     p.width = 50;
     p.color = clBlack;
     p.textColor = clLime;
     p.font = lab::font(kMsSans, px);
-    bar->addPanel(p);
-    return bar;
+    return lab::clockStrip(page, name, geo, p);
 }
 
 FcImager* background(QWidget* page, const char* name, QRect geo, const char* file) {

@@ -103,19 +103,8 @@ void TestFrame::buildCounterPanel(QWidget* parent, QPoint at) {
 }
 
 void TestFrame::buildClockStrip(QWidget* parent, const QRect& g, const QImage& clockFace) {
-    fcStatusBar1 = lab::make<FcStatusBar>(parent, "fcStatusBar1", g.x(), g.y(), g.width(), g.height());
-    if (!clockFace.isNull()) {
-        FcStatusBar::Panel face;
-        face.kind = FcStatusBar::Picture;
-        face.width = 20;
-        face.color = clSilver;
-        face.bevel = FcStatusBar::Raised;
-        face.picture = clockFace;
-        fcStatusBar1->addPanel(face);
-    }
     FcStatusBar::Panel clock;
     clock.name = QStringLiteral("Panel0");
-    clock.kind = FcStatusBar::Clock;
     // 50 pixels wide, but as the last panel of the strip it reaches to the
     // strip's right end, as the platform's strips draw it: the time of day
     // in 19-pixel characters needs the room.
@@ -124,7 +113,7 @@ void TestFrame::buildClockStrip(QWidget* parent, const QRect& g, const QImage& c
     clock.indent = 5;
     clock.textColor = clNavy;
     clock.font = lab::font("Arial", 19);
-    fcStatusBar1->addPanel(clock);
+    fcStatusBar1 = lab::clockStrip(parent, "fcStatusBar1", g, clock, clockFace);
 }
 
 void TestFrame::startQuestions(int rightCount) {
