@@ -31,6 +31,10 @@ struct Font {
 
 // The embedded Liberation face of `f` at its pixel size.
 QFont font(const Font& f);
+// The sans face, the one most captions of the pictures are set in.
+inline Font sans(double px, bool bold = false, bool italic = false) { return {Font::Sans, px, bold, italic}; }
+// The definitions are UTF-8 source: their Russian texts as QString.
+inline QString u(const char* s) { return QString::fromUtf8(s); }
 
 // Small colour and noise helpers shared by the photo-like pictures.
 int clamp255(double v);
