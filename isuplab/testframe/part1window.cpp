@@ -11,6 +11,7 @@
 #include "labfonts.h"
 #include "labpanel.h"
 #include "picturebox.h"
+#include "wheelscroll.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -232,6 +233,7 @@ void Tpart1::buildQuestion2() {
     ScrollBar1->setPageStep(20);
     ScrollBar1->setFocusPolicy(Qt::NoFocus);
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &Tpart1::ScrollBar1Change);
+    lab::wheelScrolls(Panel2, ScrollBar1);
 
     const struct {
         FcShapeBtn* Tpart1::*btn; const char* name; QRect r; QColor color, text; int px; const char* caption;
@@ -608,7 +610,7 @@ void Tpart1::fcImageBtn5Click() {
     answer(right, [this] { lab::setColors(CheckBox11, QColor(), clRed); });
 }
 
-void Tpart1::Label20Click(FcLabel* Sender) { pick(Sender->caption()); }
+void Tpart1::Label20Click(FcLabel* Sender) { pick(Sender, Sender->caption()); }
 
 void Tpart1::fcButtonGroup2fcShapeBtn1Click(FcShapeBtn* Sender) { Sender->setCaption(takePick()); }
 

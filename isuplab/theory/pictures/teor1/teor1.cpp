@@ -148,8 +148,11 @@ void dataLink(Canvas& c) {
 
 // ---- Level 2: the signalling link between two terminals (620 x 376) -------
 void signallingLink(Canvas& c) {
-    background(c, "#ffffff");
-    border(c);
+    // The page's text begins 8 pixels above the bottom of the picture's
+    // place: the drawing ends short of it and the rest stays transparent.
+    const double H = c.height() - 14;
+    c.rect({0, 0, double(c.width()), H}, rgb("#ffffff"));
+    c.rect({0.5, 0.5, c.width() - 1.0, H - 1.0}, Qt::NoBrush, pen(rgb("#808080")));
     const char* blocks[] = {"Разграничение СЕ флагами,\nвставка и удаление битов", "Обнаружение ошибок (CK)",
                             "Исправление ошибок:\nFSN, FIB / BSN, BIB, буфер", "Контроль частоты ошибок",
                             "Фазирование звена"};
@@ -173,7 +176,7 @@ void signallingLink(Canvas& c) {
     ctext(c, 214, 244, 192, 22, "СЕ с подтверждениями (BSN, BIB)", bold(11));
     ctext(c, 214, 160, 192, 54, "Звено данных\nсигнализации\n64 кбит/с (уровень 1)", bold(12), rgb("#000080"));
     // A piece of the bit stream: units delimited by flags.
-    c.label({310, 324}, u("Поток на звене (передача справа налево):"), bold(12), Qt::black, Canvas::Middle);
+    c.label({310, 316}, u("Поток на звене (передача справа налево):"), bold(12), Qt::black, Canvas::Middle);
     struct Unit { const char* label; double w; const char* fill; };
     const Unit units[] = {{"F", 30, "#c0dcc0"},    {"ЗНСЕ", 110, "#cfe6ff"}, {"F", 30, "#c0dcc0"},
                           {"ЗПСЕ", 70, "#f0f0f0"}, {"F", 30, "#c0dcc0"},     {"СЕСЗ", 80, "#fff4d0"},
@@ -182,10 +185,10 @@ void signallingLink(Canvas& c) {
     for (const Unit& un : units) total += un.w;
     double x = 310 - total / 2;
     for (const Unit& un : units) {
-        box(c, x, 334, un.w, 30, un.label, {rgb(un.fill)}, bold(12));
+        box(c, x, 325, un.w, 30, un.label, {rgb(un.fill)}, bold(12));
         x += un.w;
     }
-    c.label({x + 8, 354}, u("01111110 = F"), sans(11), rgb("#006000"));
+    c.label({x + 8, 345}, u("01111110 = F"), sans(11), rgb("#006000"));
 }
 
 // ---- Level 3: its structure (577 x 250) -----------------------------------
