@@ -1,5 +1,6 @@
 #include "wheelscroll.h"
 
+#include <QChildEvent>
 #include <QEvent>
 #include <QPointer>
 #include <QScrollBar>
@@ -8,11 +9,24 @@
 
 namespace {
 
+// Watches the area and everything on it (also what is put there later), so
+// the wheel acts wherever the pointer is over the picture, whatever lies on
+// it and whether or not the control under the pointer hands the wheel on.
 class WheelStepper : public QObject {
 public:
-    WheelStepper(QWidget* area, QScrollBar* bar) : QObject(area), m_bar(bar) {}
+    WheelStepper(QWidget* area, QScrollBar* bar) : QObject(area), m_bar(bar) { watch(area); }
+
+    void watch(QObject* o) {
+        if (!o->isWidgetType()) return;
+        o->installEventFilter(this);
+        for (QObject* c : o->children()) watch(c);
+    }
 
     bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::ChildAdded) {
+            watch(static_cast<QChildEvent*>(e)->child());
+            return false;
+        }
         if (e->type() != QEvent::Wheel || !m_bar || !m_bar->isEnabled()) return false;
         auto* w = static_cast<QWheelEvent*>(e);
         // Wheel up (away from the student) shows the upper part of the picture.
@@ -36,9 +50,9 @@ namespace lab {
 
 void wheelScrolls(QWidget* area, QScrollBar* bar) {
     auto* stepper = new WheelStepper(area, bar);
-    area->installEventFilter(stepper);
-    // The bar's own wheel handling would move several lines a notch.
-    bar->installEventFilter(stepper);
+    // The bar's own wheel handling would move several lines a notch; a bar
+    // beside the area rather than on it follows the same rule.
+    if (!area->isAncestorOf(bar)) stepper->watch(bar);
 }
 
 } // namespace lab

@@ -546,7 +546,7 @@ void Tpart1::fcImageBtn1Click() {
                        CheckBox4->isChecked() && !CheckBox5->isChecked() && CheckBox6->isChecked() &&
                        !CheckBox7->isChecked();
     answer(right, [this] {
-        for (QCheckBox* b : {CheckBox1, CheckBox4, CheckBox6}) lab::setColors(b, QColor(), clRed);
+        for (QCheckBox* b : {CheckBox1, CheckBox4, CheckBox6}) lab::setColors(b, QColor(), MarkRed);
     });
 }
 
@@ -585,7 +585,7 @@ void Tpart1::fcImageBtn2Click() {
 }
 
 void Tpart1::fcImageBtn3Click() {
-    answer(RadioButton3->isChecked(), [this] { lab::setColors(RadioButton3, QColor(), clFuchsia); });
+    answer(RadioButton3->isChecked(), [this] { lab::setColors(RadioButton3, QColor(), MarkFuchsia); });
 }
 
 void Tpart1::fcButtonGroup1fcShapeBtn1Click() {
@@ -607,7 +607,7 @@ void Tpart1::fcImageBtn4Click() {
 void Tpart1::fcImageBtn5Click() {
     const bool right = !CheckBox8->isChecked() && !CheckBox9->isChecked() && !CheckBox10->isChecked() &&
                        CheckBox11->isChecked() && !CheckBox12->isChecked() && !CheckBox13->isChecked();
-    answer(right, [this] { lab::setColors(CheckBox11, QColor(), clRed); });
+    answer(right, [this] { lab::setColors(CheckBox11, QColor(), MarkRed); });
 }
 
 void Tpart1::Label20Click(FcLabel* Sender) { pick(Sender, Sender->caption()); }

@@ -8,7 +8,6 @@
 #include <QValidator>
 #include <QWheelEvent>
 #include <QTest>
-#include <QtTest/qtestspontaneevent.h>
 
 // The tests build the windows without the lab's application object, so the
 // click rule it installs is installed here, as soon as the test's
@@ -38,9 +37,6 @@ void wheel(QWidget* w, int delta) {
     const QPointF at = QRectF(w->rect()).center();
     QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                   Qt::NoScrollPhase, false);
-    // As from the mouse: a wheel event the control does not take goes on
-    // to its parents.
-    QSpontaneKeyEvent::setSpontaneous(&e);
     QApplication::sendEvent(w, &e);
 }
 

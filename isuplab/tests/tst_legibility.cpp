@@ -118,6 +118,8 @@ QWidget* part1Question(int question, bool wrong, std::unique_ptr<QWidget>& keep)
     w->QuestionNo = question;
     if (wrong) {
         if (question == 1) tu::click(w->fcImageBtn1);
+        if (question == 5) tu::click(w->fcImageBtn3);
+        if (question == 8) tu::click(w->fcImageBtn5);
         if (question == 9) tu::click(w->fcImageBtn6);
         w->Timer1Timer();
     }
@@ -131,7 +133,10 @@ class TestLegibility : public QObject {
     StageFixture stage;
 
 private slots:
-    void initTestCase() { stage.start(); }
+    void initTestCase() {
+        stage.start();
+        Form1->show();
+    }
     void cleanupTestCase() { stage.stop(); }
     void init() { stage.beginTest(0); }
     void cleanup() { stage.endTest(); }
@@ -141,7 +146,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QColor>("color");
         struct Row { int scene; const char* name; QColor color; };
-        enum { Registration, BeforeTest1, BeforeTheory2, BeforeTest2, Results, Question1Wrong, Question9, Question9Wrong };
+        enum { Registration, BeforeTest1, BeforeTheory2, BeforeTest2, Results, Question1Wrong, Question9,
+               Question9Wrong, WorkDone, About, Question5Wrong, Question8Wrong };
         const Row rows[] = {
             {Registration, "fcLabel2", clNavy},  {Registration, "fcLabel3", clMaroon},
             {Registration, "fcLabel4", clMaroon},
@@ -156,9 +162,15 @@ private slots:
             {Results, "Label4", clLime},         {Results, "Label5", clNavy},
             {Question1Wrong, "CheckBox1", clMaroon}, {Question1Wrong, "CheckBox4", clMaroon},
             {Question1Wrong, "CheckBox6", clMaroon}, {Question1Wrong, "CheckBox7", clMaroon},
+            {WorkDone, "fcLabel8", clTeal},
+            {About, "Label8", clLime},           {About, "Label9", clWhite},
+            {About, "Label10", clYellow},
+            {Question5Wrong, "RadioButton3", clBlue}, {Question5Wrong, "RadioButton1", clBlue},
+            {Question8Wrong, "CheckBox11", clPurple}, {Question8Wrong, "CheckBox8", clPurple},
         };
         static const char* const scenes[] = {"registration", "before test 1", "before theory 2", "before test 2",
-                                             "results", "question 1 wrong", "question 9", "question 9 wrong"};
+                                             "results", "question 1 wrong", "question 9", "question 9 wrong",
+                                             "work done", "about", "question 5 wrong", "question 8 wrong"};
         for (const Row& r : rows)
             QTest::addRow("%s %s", scenes[r.scene], r.name) << r.scene << QString(r.name) << r.color;
         for (int i = 1; i <= 11; ++i) {
@@ -184,10 +196,16 @@ private slots:
         case 5: win = part1Question(1, true, keep); break;
         case 6: win = part1Question(9, false, keep); break;
         case 7: win = part1Question(9, true, keep); break;
+        case 8: win = mainPage("TabSheet6"); break;
+        case 9: win = mainPage("TabSheet8"); break;
+        case 10: win = part1Question(5, true, keep); break;
+        case 11: win = part1Question(8, true, keep); break;
         }
-        if (win == Form1) Form1->show();
-        auto* text = win->findChild<QWidget*>(name);
-        QVERIFY(text);
+        QWidget* text = nullptr;
+        const QList<QWidget*> named = win->findChildren<QWidget*>(name);
+        for (QWidget* w : named)
+            if (w->isVisible()) text = w;
+        QVERIFY2(text, qPrintable(QStringLiteral("%1 controls of that name, none shown").arg(named.size())));
         QVERIFY(text->isVisible());
         // The colour is the one the window is meant to show.
         QCOMPARE(colorOf(text).rgb(), color.rgb());

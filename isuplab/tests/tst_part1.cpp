@@ -145,7 +145,7 @@ void checkMarks(Tpart1& w, int n, bool wrong) {
         for (QCheckBox* b : {w.CheckBox1, w.CheckBox2, w.CheckBox3, w.CheckBox4, w.CheckBox5, w.CheckBox6,
                              w.CheckBox7}) {
             const bool mustTick = b == w.CheckBox1 || b == w.CheckBox4 || b == w.CheckBox6;
-            QCOMPARE(background(b) == clRed, wrong && mustTick);
+            QCOMPARE(background(b) == Tpart1::MarkRed, wrong && mustTick);
         }
         break;
     case 2:
@@ -161,7 +161,7 @@ void checkMarks(Tpart1& w, int n, bool wrong) {
         QCOMPARE(w.Edit1->text() + " " + w.Edit2->text() + " " + w.Edit3->text(), QString("MSU LSSU FISU"));
         break;
     case 5:
-        QCOMPARE(background(w.RadioButton3) == clFuchsia, wrong);
+        QCOMPARE(background(w.RadioButton3) == Tpart1::MarkFuchsia, wrong);
         break;
     case 6:
         QCOMPARE(w.fcButtonGroup1fcShapeBtn4->captionColor() == clRed, wrong);
@@ -176,9 +176,9 @@ void checkMarks(Tpart1& w, int n, bool wrong) {
         break;
     }
     case 8:
-        QCOMPARE(background(w.CheckBox11) == clRed, wrong);
+        QCOMPARE(background(w.CheckBox11) == Tpart1::MarkRed, wrong);
         for (QCheckBox* b : {w.CheckBox8, w.CheckBox9, w.CheckBox10, w.CheckBox12, w.CheckBox13})
-            QVERIFY(background(b) != clRed);
+            QVERIFY(background(b) != Tpart1::MarkRed);
         break;
     case 9: {
         QStringList read;

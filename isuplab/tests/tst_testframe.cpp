@@ -48,6 +48,8 @@ public:
         CheckBox1 = lab::make<QCheckBox>(p1, "CheckBox1", 10, 10, 100, 20);
         CheckBox1->setText("ticked");
         Accept1 = lab::make<QPushButton>(p1, "Accept1", 10, 50, 100, 30);
+        // As the windows' image buttons: Enter does not press them.
+        Accept1->setAutoDefault(false);
         connect(Accept1, &QPushButton::clicked, this, [this] {
             answer(CheckBox1->isChecked(), [this] { lab::setColors(CheckBox1, QColor(), clRed); });
         });
@@ -66,6 +68,7 @@ public:
             connect(s, &FcLabel::clicked, this, [this, s] { s->setCaption(takePick()); });
         }
         Accept2 = lab::make<QPushButton>(p2, "Accept2", 10, 50, 100, 30);
+        Accept2->setAutoDefault(false);
         connect(Accept2, &QPushButton::clicked, this, [this] {
             answer(Slot1->caption() == "A" && Slot2->caption() == "B", [this] {
                 Slot1->setCaption("A");

@@ -117,8 +117,11 @@ void ss7Model(Canvas& c) {
 
 // ---- Level 1: the signalling data link (606 x 345) ------------------------
 void dataLink(Canvas& c) {
-    background(c, "#ffffff");
-    border(c);
+    // The page's text begins on the last row of the picture's place: the
+    // drawing ends short of it.
+    const double H = c.height() - 4;
+    c.rect({0, 0, double(c.width()), H}, rgb("#ffffff"));
+    c.rect({0.5, 0.5, c.width() - 1.0, H - 1.0}, Qt::NoBrush, pen(rgb("#808080")));
     for (auto [x0, name] : {std::pair{10.0, "Пункт сигнализации А"}, std::pair{406.0, "Пункт сигнализации Б"}}) {
         c.rect({x0, 12, 190, 282}, rgb("#f4f8ff"), pen(rgb("#4060a0"), 1, {6, 3}));
         ctext(c, x0, 14, 190, 22, name, bold(13), rgb("#203060"));
@@ -140,7 +143,7 @@ void dataLink(Canvas& c) {
     c.doubleArrow({190, 68}, {421, 68}, rgb("#000080"), 1.5, 9);
     ctext(c, 200, 40, 206, 20, "Звено сигнализации", bold(12), rgb("#000080"));
     ctext(c, 200, 72, 206, 22, "(уровни 1 и 2 МТР)", sans(11), rgb("#000080"));
-    ctext(c, 10, 304, 586, 38,
+    ctext(c, 10, 300, 586, 36,
           "Звено данных сигнализации (уровень 1 МТР): двунаправленный канал\n"
           "64 кбит/с от терминала до терминала через коммутацию и мультиплексирование",
           bold(12), rgb("#c00000"));
