@@ -2,6 +2,7 @@
 #include "errors.h"
 #include "build.h"
 #include "colors.h"
+#include "fclabel.h"
 #include "fcstatusbar.h"
 #include "labfonts.h"
 #include "labpanel.h"
@@ -185,7 +186,13 @@ void TestFrame::markPick(QWidget* source) {
         delete m_pickMark;
         m_pickMark = new PickMark(source->parentWidget());
     }
-    m_pickMark->setGeometry(source->geometry().adjusted(-4, -2, 4, 2));
+    // Round the name's letters, not the whole (wider) label.
+    QRect around = source->geometry();
+    if (auto* l = qobject_cast<FcLabel*>(source)) {
+        const int wide = QFontMetrics(l->font()).horizontalAdvance(l->caption()) + 2;
+        around.setWidth(std::min(around.width(), wide));
+    }
+    m_pickMark->setGeometry(around.adjusted(-6, -2, 6, 2));
     m_pickMark->stackUnder(source);
     m_pickMark->show();
 }

@@ -1,5 +1,6 @@
 #include "testutil.h"
 #include "clickguard.h"
+#include "fclabel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -52,9 +53,13 @@ void keyInWindow(QWidget* window, Qt::Key key, Qt::KeyboardModifiers mods, bool 
 bool pickMarked(QWidget* window, QWidget* source) {
     auto* mark = window->findChild<QWidget*>(QStringLiteral("PickMark"));
     if (!mark || !mark->isVisible() || mark->parentWidget() != source->parentWidget()) return false;
-    // Round the name and under it: the name stays readable on the mark.
+    // Round the name's letters and under them: the name stays readable on
+    // the mark.
+    QRect letters = source->geometry();
+    if (auto* l = qobject_cast<FcLabel*>(source))
+        letters.setWidth(std::min(letters.width(), QFontMetrics(l->font()).horizontalAdvance(l->caption())));
     const QWidget* parent = source->parentWidget();
-    return mark->geometry().contains(source->geometry()) &&
+    return mark->geometry().contains(letters) &&
            parent->children().indexOf(mark) < parent->children().indexOf(source);
 }
 
