@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QImage>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -111,7 +112,7 @@ private:
 
     Setup m_setup;
     QStackedWidget* m_pages = nullptr;
-    QWidget* m_pickMark = nullptr;   // "PickMark", behind the picked source
+    QPointer<QWidget> m_pickMark;   // "PickMark", behind the picked source
 };
 
 namespace lab {
