@@ -97,6 +97,8 @@ function(lab_add_program name)
     get_filename_component(tn ${t} NAME_WE)
     add_executable(${name}_${tn} ${t} ${util})
     target_include_directories(${name}_${tn} PRIVATE ${dir}/tests)
+    # Tests that keep reference data find (and may renew) it in the sources.
+    target_compile_definitions(${name}_${tn} PRIVATE SOURCE_TESTS_DIR="${dir}/tests")
     target_link_libraries(${name}_${tn} PRIVATE ${name}_core Qt6::Test)
     add_test(NAME ${name}_${tn} COMMAND ${name}_${tn})
     set_tests_properties(${name}_${tn} PROPERTIES
