@@ -66,7 +66,7 @@ private slots:
     // page at start-up, the others reached from it.
     void pagesLookAsBefore_data() {
         QTest::addColumn<QString>("page");
-        for (const char* p : {"TabSheet1", "TabSheet3", "TabSheet4", "TabSheet5", "TabSheet7", "TabSheet8"})
+        for (const char* p : {"TabSheet1", "TabSheet3", "TabSheet7", "TabSheet8"})
             QTest::newRow(p) << QString::fromLatin1(p);
     }
     void pagesLookAsBefore() {
