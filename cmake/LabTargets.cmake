@@ -46,7 +46,8 @@ function(lab_add_program name)
   set(dir ${PROJECT_SOURCE_DIR}/${name})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
     ${dir}/*.cpp ${dir}/*.h)
-  list(FILTER srcs EXCLUDE REGEX "/tests/|/pictures/")
+  # soundmodule/ is a module of its own, loaded at run time (isuplab).
+  list(FILTER srcs EXCLUDE REGEX "/tests/|/pictures/|/soundmodule/")
   list(FILTER srcs EXCLUDE REGEX "/src/main\\.cpp$")
   add_library(${name}_core STATIC ${srcs})
   # Every folder that holds a header is on the include path, so a header is
@@ -58,7 +59,7 @@ function(lab_add_program name)
   endforeach()
   list(REMOVE_DUPLICATES incs)
   target_include_directories(${name}_core PUBLIC ${incs})
-  target_link_libraries(${name}_core PUBLIC lab_common Qt6::Widgets Qt6::Multimedia)
+  target_link_libraries(${name}_core PUBLIC lab_common Qt6::Widgets)
   target_compile_options(${name}_core PUBLIC -Wall -Wextra)
 
   # Pictures and texts compiled in. Every data file under the program's

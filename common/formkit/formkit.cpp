@@ -1,5 +1,6 @@
 #include "formkit.h"
 #include "labpanel.h"
+#include "picturebox.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -31,7 +32,7 @@ QLabel* label(QWidget* parent, const char* name, QRect geometry, const QString& 
 
 QLabel* picture(QWidget* parent, const char* name, QRect geometry, const QString& resource) {
     auto* l = make<QLabel>(parent, name, geometry);
-    l->setPixmap(QPixmap(resource));
+    l->setPixmap(QPixmap::fromImage(readPicture(resource)));
     l->setScaledContents(true);
     return l;
 }

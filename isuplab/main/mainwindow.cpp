@@ -2,6 +2,7 @@
 #include "build.h"
 #include "colors.h"
 #include "labfonts.h"
+#include "picturebox.h"
 #include "part1window.h"
 #include "part2window.h"
 #include "teor1window.h"
@@ -22,7 +23,7 @@ using namespace lab::col;
 using Style = FcLabel::Style;
 
 const QString kPictures = QStringLiteral(":/main/pictures/");
-QImage picture(const char* file) { return QImage(kPictures + QLatin1String(file)); }
+QImage picture(const char* file) { return lab::readPicture(kPictures + QLatin1String(file)); }
 
 const char* const kMsSans = "MS Sans Serif";
 const char* const kTimes = "Times New Roman";

@@ -32,6 +32,7 @@ TestFrame::TestFrame(const Setup& setup, QWidget* parent) : QDialog(parent), m_s
     QStringList problems;
     for (SoundPlayer* p : {MediaPlayer1, MediaPlayer2})
         if (!p->problem().isEmpty()) problems << p->problem();
+    problems.removeDuplicates();   // a missing sound module is told once
     if (!problems.isEmpty())
         lab::reportError(problems.join(QStringLiteral("\n\n")) +
                          QStringLiteral("\n\nТест пройдёт без звука."));
