@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <climits>
 #include <exception>
+#include <future>
 #include <memory>
 
 TForm1* Form1 = nullptr;
@@ -24,6 +25,17 @@ using Style = FcLabel::Style;
 
 const QString kPictures = QStringLiteral(":/main/pictures/");
 QImage picture(const char* file) { return lab::readPicture(kPictures + QLatin1String(file)); }
+
+// The title picture, decoded ahead on a thread of its own (see
+// prefetchTitlePicture), or here when nobody asked for it ahead.
+std::future<QImage>& titleDecoding() {
+    static std::future<QImage> decoding;
+    return decoding;
+}
+QImage titlePicture() {
+    if (titleDecoding().valid()) return titleDecoding().get();
+    return picture("title.jpg");
+}
 
 const char* const kMsSans = "MS Sans Serif";
 const char* const kTimes = "Times New Roman";
@@ -194,6 +206,11 @@ FcImager* background(QWidget* page, const char* name, QRect geo, const char* fil
 }
 } // namespace
 
+void TForm1::prefetchTitlePicture() {
+    if (!titleDecoding().valid())
+        titleDecoding() = std::async(std::launch::async, [] { return picture("title.jpg"); });
+}
+
 QString TForm1::Grade(int score) {
     for (const Band& b : kBands)
         if (score >= b.from) return QString::fromUtf8(b.grade);
@@ -246,7 +263,6 @@ void TForm1::buildPages() {
     // The title page is shown at once; the other pages read their picture
     // when they are first shown.
     Image1 = background(TabSheet1, "Image1", {0, 0, 794, 590}, "title.jpg");
-    Image1->setPicture(picture("title.jpg"), FcImager::Stretch);
     Image2 = background(TabSheet2, "Image2", {0, 0, 794, 568}, "stone.jpg");
     Image3 = background(TabSheet3, "Image3", {0, 0, 794, 590}, "stone.jpg");
     Image4 = background(TabSheet4, "Image4", {0, 0, 794, 590}, "stone.jpg");
@@ -307,6 +323,8 @@ void TForm1::buildPages() {
 
     buildResultsPage();
     buildAboutPage();
+    // Taken last: the picture has been decoding while the pages were built.
+    Image1->setPicture(titlePicture(), FcImager::Stretch);
     PageControl1->setCurrentWidget(TabSheet1);
 }
 

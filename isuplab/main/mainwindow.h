@@ -59,6 +59,11 @@ public:
     QLabel *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr;
     FcImageBtn* fcImageBtn11 = nullptr;
 
+    // Starts decoding the title page's picture on a thread of its own, so
+    // that it is ready when the window is built; called by the program first
+    // thing, before the fonts are set up (the two take about as long).
+    static void prefetchTitlePicture();
+
     // The grade for a count of right answers.
     static QString Grade(int score);
 

@@ -71,6 +71,9 @@ private slots:
     }
     void pagesLookAsBefore() {
         QFETCH(QString, page);
+        // The program decodes the title picture ahead on a thread; the first
+        // window here takes that road, the others decode it in place.
+        TForm1::prefetchTitlePicture();
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
