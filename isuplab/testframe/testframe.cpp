@@ -183,7 +183,7 @@ void TestFrame::showQuestionPage(int question) {
 }
 
 void TestFrame::handOverScore() {
-    if (Form1) lab::setTag(Form1->Label4, RightCount);
+    if (Form1) lab::setTag(Form1->Label4(), RightCount);
     accept();
 }
 
