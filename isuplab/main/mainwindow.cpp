@@ -274,20 +274,24 @@ QWidget* TForm1::buildPage(int n) {
     m_built[n - 1] = true;
 
     // The pictures behind the pages; the title page's is decoded ahead, the
-    // others are read when they are first drawn.
-    struct Ground { int page; const char* name; QRect geo; const char* file; };
+    // others are read when they are first drawn. The stone is calmed on every
+    // page, and set pale under the dark captions and the teal text, dark
+    // under the silver texts; the results page has pale stone where the
+    // captions stand and dark windows under the lime values.
+    struct Ground { int page; const char* name; QRect geo; const char* file; int contrast, lightness; };
     static const Ground grounds[] = {
-        {1, "Image1", {0, 0, 794, 590}, "title.jpg"},
-        {2, "Image2", {0, 0, 794, 568}, "stone.jpg"},
-        {3, "Image3", {0, 0, 794, 590}, "stone.jpg"},
-        {4, "Image4", {0, 0, 794, 590}, "stone.jpg"},
-        {5, "Image5", {0, 0, 794, 590}, "stone.jpg"},
-        {6, "Image9", {0, 0, 794, 560}, "stone.jpg"},
-        {7, "Image7", {0, 0, 794, 590}, "stone.jpg"},
+        {1, "Image1", {0, 0, 794, 590}, "title.jpg", 0, 0},
+        {2, "Image2", {0, 0, 794, 568}, "stone.jpg", -50, 40},
+        {3, "Image3", {0, 0, 794, 590}, "stone.jpg", -50, -30},
+        {4, "Image4", {0, 0, 794, 590}, "stone.jpg", -50, -30},
+        {5, "Image5", {0, 0, 794, 590}, "stone.jpg", -50, -30},
+        {6, "Image9", {0, 0, 794, 560}, "stone.jpg", -50, 40},
+        {7, "Image7", {0, 0, 794, 590}, "results.jpg", 0, 0},
     };
     for (const Ground& g : grounds)
         if (g.page == n) {
             FcImager* im = background(sheet, g.name, g.geo, g.file);
+            if (g.contrast || g.lightness) im->setAdjustment(g.contrast, g.lightness);
             if (n == 1) Image1 = im;
         }
 

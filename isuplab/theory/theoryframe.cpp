@@ -11,6 +11,7 @@
 #include "mainwindow.h"
 #include "pagekit.h"
 #include "picturebox.h"
+#include "wheelscroll.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -219,6 +220,8 @@ QScrollBar* TheoryFrame::addScrollBar(QWidget* parent, const char* name, const Q
     s->setSingleStep(small);
     s->setPageStep(large);
     s->setFocusPolicy(Qt::NoFocus);
+    // The picture lies in the bar's parent: the wheel over it moves the bar.
+    lab::wheelScrolls(parent, s);
     return s;
 }
 
