@@ -48,7 +48,8 @@ function(lab_add_program name)
   set(dir ${PROJECT_SOURCE_DIR}/${name})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
     ${dir}/*.cpp ${dir}/*.h)
-  list(FILTER srcs EXCLUDE REGEX "/tests/|/pictures/")
+  # soundmodule/ is a module of its own, loaded at run time (isuplab).
+  list(FILTER srcs EXCLUDE REGEX "/tests/|/pictures/|/soundmodule/")
   list(FILTER srcs EXCLUDE REGEX "/src/main\\.cpp$")
   add_library(${name}_core STATIC ${srcs})
   # Every folder that holds a header is on the include path, so a header is
@@ -60,7 +61,7 @@ function(lab_add_program name)
   endforeach()
   list(REMOVE_DUPLICATES incs)
   target_include_directories(${name}_core PUBLIC ${incs})
-  target_link_libraries(${name}_core PUBLIC lab_common Qt6::Widgets Qt6::Multimedia)
+  target_link_libraries(${name}_core PUBLIC lab_common Qt6::Widgets)
   target_compile_options(${name}_core PUBLIC -Wall -Wextra)
 
   # Pictures and texts compiled in. Every data file under the program's
@@ -99,6 +100,8 @@ function(lab_add_program name)
     get_filename_component(tn ${t} NAME_WE)
     add_executable(${name}_${tn} ${t} ${util})
     target_include_directories(${name}_${tn} PRIVATE ${dir}/tests)
+    # Tests that keep reference data find (and may renew) it in the sources.
+    target_compile_definitions(${name}_${tn} PRIVATE SOURCE_TESTS_DIR="${dir}/tests")
     target_link_libraries(${name}_${tn} PRIVATE ${name}_core Qt6::Test)
     add_test(NAME ${name}_${tn} COMMAND ${name}_${tn})
     set_tests_properties(${name}_${tn} PROPERTIES

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need from Debian's packages
-# (with --package also what building and checking the .deb needs).
+# (with --package also what building and checking the .deb needs, with
+# --bench what the start-up benchmark needs).
 # Idempotent: when everything is there it only asks dpkg and returns.
 set -euo pipefail
 pkgs=(build-essential cmake
@@ -8,9 +9,11 @@ pkgs=(build-essential cmake
       fonts-liberation2 fonts-dejavu-core
       hunspell hunspell-ru
       desktop-file-utils appstream)
-if [ "${1:-}" = "--package" ]; then
-  pkgs+=(dpkg-dev file lintian)
-fi
+case "${1:-}" in
+  --package) pkgs+=(dpkg-dev file lintian) ;;
+  # bench/startup.sh: a private X server and the DAMAGE extension's client
+  --bench) pkgs+=(xvfb x11-utils pkg-config libx11-dev libxdamage-dev) ;;
+esac
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,6 +1,7 @@
 #include "fcimagebtn.h"
 #include "build.h"
 
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -35,16 +36,28 @@ void FcImageBtn::setCaption(const QString& t) { setText(lab::caption(t)); update
 void FcImageBtn::setCaptionColor(const QColor& c) { m_color = c; update(); }
 void FcImageBtn::setCaptionStyle(FcLabel::Style s) { m_style = s; update(); }
 
+namespace {
+// One picture serves many buttons (the grey ball of every page), often at one
+// size: it is scaled once per size and the result shared.
+QImage scaledOnce(const QImage& pic, QSize size) {
+    if (pic.isNull() || size.isEmpty()) return QImage();
+    static QHash<QPair<qint64, QPair<int, int>>, QImage> made;
+    const auto key = qMakePair(pic.cacheKey(), qMakePair(size.width(), size.height()));
+    auto it = made.constFind(key);
+    if (it == made.constEnd()) {
+        if (made.size() > 64) made.clear();   // only a few pictures and sizes are in use
+        it = made.insert(key, pic.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    return *it;
+}
+} // namespace
+
 // Scaled when first painted or hit: most buttons sit on pages that are not
 // shown at start-up, and smooth scaling them all would delay the first paint.
 const QImage& FcImageBtn::scaledPicture(bool down) const {
     if (m_scaledFor != size()) {
         m_scaledFor = size();
-        auto scale = [this](const QImage& pic) {
-            return pic.isNull() || width() <= 0 || height() <= 0
-                       ? QImage()
-                       : pic.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        };
+        auto scale = [this](const QImage& pic) { return scaledOnce(pic, size()); };
         m_upScaled = scale(m_up);
         m_downScaled = m_down.cacheKey() == m_up.cacheKey() ? m_upScaled : scale(m_down);
     }

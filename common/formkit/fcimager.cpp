@@ -1,4 +1,5 @@
 #include "fcimager.h"
+#include "picturebox.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -40,7 +41,7 @@ void FcImager::rebuild() {
 
 void FcImager::load() const {
     if (!m_path.isEmpty()) {
-        m_src = QImage(m_path);
+        m_src = lab::readPicture(m_path);
         m_path.clear();
     }
     m_shown = m_src;

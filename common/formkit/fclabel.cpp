@@ -1,16 +1,31 @@
 #include "fclabel.h"
 #include "build.h"
+#include "captionlayout.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <optional>
+
 
 namespace lab {
 
 void draw3DText(QPainter& p, const QRect& rect, int flags, const QString& text,
                 const QColor& color, FcLabel::Style style, int depth,
                 const QColor& nearColor) {
+    // Captions that drawText would treat in ways the layout does not follow
+    // (mnemonics, right-to-left, justification) are drawn by drawText.
+    const bool own = !(flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic | Qt::AlignJustify |
+                                Qt::TextJustificationForced | Qt::TextExpandTabs)) &&
+                     p.layoutDirection() == Qt::LeftToRight && !text.contains(QChar(0x9c)) &&
+                     !text.isRightToLeft();
+    std::optional<CaptionLayout> layout;
+    if (own) layout.emplace(p.font(), QSizeF(rect.size()), flags, text);
+    auto drawAt = [&](const QRect& r) {
+        if (layout) layout->draw(p, QPointF(r.topLeft()));
+        else p.drawText(r, flags, text);
+    };
     p.save();
     // The extrusion runs from the far shade (dark) to the near colour, one
     // copy of the text per pixel of depth, drawn back to front.
@@ -23,35 +38,35 @@ void draw3DText(QPainter& p, const QRect& rect, int flags, const QString& text,
                                         farC.greenF() + (nearC.greenF() - farC.greenF()) * t,
                                         farC.blueF() + (nearC.blueF() - farC.blueF()) * t);
             p.setPen(c);
-            p.drawText(rect.translated(i, i), flags, text);
+            drawAt(rect.translated(i, i));
         }
     }
     switch (style) {
     case FcLabel::Raised:
         p.setPen(QColor(255, 255, 255));
-        p.drawText(rect.translated(-1, -1), flags, text);
+        drawAt(rect.translated(-1, -1));
         p.setPen(QColor(64, 64, 64));
-        p.drawText(rect.translated(1, 1), flags, text);
+        drawAt(rect.translated(1, 1));
         break;
     case FcLabel::Lowered:
         p.setPen(QColor(64, 64, 64));
-        p.drawText(rect.translated(-1, -1), flags, text);
+        drawAt(rect.translated(-1, -1));
         p.setPen(QColor(255, 255, 255));
-        p.drawText(rect.translated(1, 1), flags, text);
+        drawAt(rect.translated(1, 1));
         break;
     case FcLabel::Outlined: {
         // Outline: the text in black one pixel around in every direction.
         p.setPen(Qt::black);
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
-                if (dx || dy) p.drawText(rect.translated(dx, dy), flags, text);
+                if (dx || dy) drawAt(rect.translated(dx, dy));
         break;
     }
     case FcLabel::Normal:
         break;
     }
     p.setPen(color);
-    p.drawText(rect, flags, text);
+    drawAt(rect);
     p.restore();
 }
 
@@ -102,8 +117,10 @@ void FcLabel::paintEvent(QPaintEvent*) {
     const QRect box = area.adjusted(1, 1, -1 - m_depth, -1 - m_depth);
     const QColor color = lab::looksEnabled(this) ? m_color : QColor(128, 128, 128);
     const QFontMetrics fm(font());
-    const QRect need = fm.boundingRect(QRect(box.x(), box.y(), box.width(), 100000), flags, m_text);
-    if (need.height() <= box.height() || !m_text.contains(QLatin1Char('\n'))) {
+    // A one-line caption is drawn as it is; only a caption of several lines
+    // is measured (laid out) to see whether it fits.
+    if (!m_text.contains(QLatin1Char('\n')) ||
+        fm.boundingRect(QRect(box.x(), box.y(), box.width(), 100000), flags, m_text).height() <= box.height()) {
         lab::draw3DText(p, box, flags, m_text, color, m_style, m_depth, m_near);
         return;
     }

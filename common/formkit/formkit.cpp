@@ -1,5 +1,6 @@
 #include "formkit.h"
 #include "labpanel.h"
+#include "picturebox.h"
 #include "screenfit.h"
 
 #include <QEvent>
@@ -52,7 +53,7 @@ QLabel* fittedLabel(QWidget* parent, const char* name, const QRect& g, const QSt
 
 QLabel* picture(QWidget* parent, const char* name, QRect geometry, const QString& resource) {
     auto* l = make<QLabel>(parent, name, geometry);
-    l->setPixmap(QPixmap(resource));
+    l->setPixmap(QPixmap::fromImage(readPicture(resource)));
     l->setScaledContents(true);
     return l;
 }

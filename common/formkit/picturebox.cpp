@@ -1,5 +1,6 @@
 #include "picturebox.h"
 
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -39,8 +40,20 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 namespace lab {
+QImage readPicture(const QString& file) {
+    const int dot = file.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = dot < 0 ? QString() : file.mid(dot + 1).toLower();
+    QByteArray format;
+    if (suffix == QLatin1String("png")) format = "png";
+    else if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")) format = "jpg";
+    if (format.isEmpty()) return QImage(file);
+    QImageReader reader(file, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QImage loadPicture(const QString& resource, QSize size) {
-    QImage img(resource);
+    QImage img = readPicture(resource);
     if (size.isValid() && !img.isNull() && img.size() != size)
         img = img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return img;

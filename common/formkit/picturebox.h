@@ -36,6 +36,11 @@ private:
 };
 
 namespace lab {
+// A picture file read as the format its name ends in (.png, .jpg), without
+// asking every image plugin whether it recognises the data: that search
+// loads plugins (SVG among them) that no picture of ours needs, and costs
+// the start-up time and memory. Other names are read as Qt guesses them.
+QImage readPicture(const QString& file);
 // A picture from the resources, scaled to `size` when one is given and the
 // picture's own size differs (the pictures are drawn at the size they are
 // shown, so normally it does not). A missing resource gives a null image.

@@ -2,10 +2,12 @@
 #include "clickguard.h"
 #include "errors.h"
 #include "labfonts.h"
+#include "mainwindow.h"
 
 #include <exception>
 
 LabApplication::LabApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    TForm1::prefetchTitlePicture();
     setApplicationName(QStringLiteral("isuplab"));
     lab::registerLabFonts();
     setFont(lab::defaultFont());

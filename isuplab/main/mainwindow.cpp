@@ -4,6 +4,7 @@
 #include "build.h"
 #include "colors.h"
 #include "labfonts.h"
+#include "picturebox.h"
 #include "part1window.h"
 #include "part2window.h"
 #include "teor1window.h"
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <climits>
 #include <exception>
+#include <future>
 #include <memory>
 
 TForm1* Form1 = nullptr;
@@ -24,13 +26,25 @@ using namespace lab::col;
 using Style = FcLabel::Style;
 
 const QString kPictures = QStringLiteral(":/main/pictures/");
-QImage picture(const char* file) { return QImage(kPictures + QLatin1String(file)); }
+QImage picture(const char* file) { return lab::readPicture(kPictures + QLatin1String(file)); }
+
+// The title picture, decoded ahead on a thread of its own (see
+// prefetchTitlePicture), or here when nobody asked for it ahead.
+std::future<QImage>& titleDecoding() {
+    static std::future<QImage> decoding;
+    return decoding;
+}
+QImage titlePicture() {
+    if (titleDecoding().valid()) return titleDecoding().get();
+    return picture("title.jpg");
+}
 
 const char* const kMsSans = "MS Sans Serif";
 const char* const kTimes = "Times New Roman";
 
 // 3-D captions of the pages. A zero size means the label takes the size of
-// its caption.
+// its caption. Only the title page's are members of the window; the others
+// are found by name when their page has been built.
 struct Text3D {
     FcLabel* TForm1::*member;
     const char* name;
@@ -70,20 +84,20 @@ const std::vector<Text3D>& texts3D() {
         {&F::fcLabel16, "fcLabel16", 1, {208, 184, 372, 46}, "Лабораторная работа :", clNavy, kTimes, 35, Style::Raised, 6},
         {&F::fcLabel1, "fcLabel1", 1, {56, 240, 699, 53}, "\"Изучение подсистемы ОКС №7 - ISUP\".", clLime, kTimes, 37, Style::Outlined, 9, clSilver},
         {&F::fcLabel17, "fcLabel17", 1, {288, 552, 212, 27}, kPlaceYear, clBlack, kMsSans, 19, Style::Lowered, 3},
-        {&F::fcLabel2, "fcLabel2", 2, {176, 128, 453, 35}, "Пожалуйста, введите свои данные :", clNavy, kMsSans, 24, Style::Raised, 6},
-        {&F::fcLabel3, "fcLabel3", 2, {144, 224, 138, 35}, "Фамилия :", clMaroon, kMsSans, 24, Style::Raised},
-        {&F::fcLabel4, "fcLabel4", 2, {170, 304, 109, 35}, "Группа :", clMaroon, kMsSans, 24, Style::Raised},
-        {&F::fcLabel5, "fcLabel5", 3, {136, 192, 601, 201}, kBeforeTest1, clSilver, kMsSans, 24, Style::Outlined, 6, {}, true},
-        {&F::fcLabel6, "fcLabel6", 4, {104, 176, 625, 161}, kBeforeTheory2, clSilver, kMsSans, 24, Style::Outlined, 6, {}, true},
-        {&F::fcLabel7, "fcLabel7", 5, {136, 192, 601, 201}, kBeforeTest2, clSilver, kMsSans, 24, Style::Outlined, 6, {}, true},
-        {&F::fcLabel8, "fcLabel8", 6, {168, 240, 481, 73}, kWorkDone, clTeal, kMsSans, 24, Style::Outlined, 0, {}, true},
-        {&F::fcLabel9, "fcLabel9", 7, {16, 130, 0, 0}, "Фамилия :", clMaroon, kMsSans, 24, Style::Raised},
-        {&F::fcLabel10, "fcLabel10", 7, {42, 170, 0, 0}, "Группа :", clMaroon, kMsSans, 24, Style::Raised},
-        {&F::fcLabel14, "fcLabel14", 7, {467, 130, 0, 0}, "Время начала :", clNavy, kMsSans, 24, Style::Raised},
-        {&F::fcLabel15, "fcLabel15", 7, {422, 170, 0, 0}, "Время окончания :", clNavy, kMsSans, 24, Style::Raised},
-        {&F::fcLabel11, "fcLabel11", 7, {291, 234, 0, 0}, "Задано вопросов :", clBlue, kMsSans, 24, Style::Raised},
-        {&F::fcLabel12, "fcLabel12", 7, {248, 282, 0, 0}, "Правильных ответов :", clBlue, kMsSans, 24, Style::Raised},
-        {&F::fcLabel13, "fcLabel13", 7, {256, 474, 0, 0}, "Ваша оценка :", clRed, kMsSans, 24, Style::Raised},
+        {nullptr, "fcLabel2", 2, {176, 128, 453, 35}, "Пожалуйста, введите свои данные :", clNavy, kMsSans, 24, Style::Raised, 6},
+        {nullptr, "fcLabel3", 2, {144, 224, 138, 35}, "Фамилия :", clMaroon, kMsSans, 24, Style::Raised},
+        {nullptr, "fcLabel4", 2, {170, 304, 109, 35}, "Группа :", clMaroon, kMsSans, 24, Style::Raised},
+        {nullptr, "fcLabel5", 3, {136, 192, 601, 201}, kBeforeTest1, clSilver, kMsSans, 24, Style::Outlined, 6, {}, true},
+        {nullptr, "fcLabel6", 4, {104, 176, 625, 161}, kBeforeTheory2, clSilver, kMsSans, 24, Style::Outlined, 6, {}, true},
+        {nullptr, "fcLabel7", 5, {136, 192, 601, 201}, kBeforeTest2, clSilver, kMsSans, 24, Style::Outlined, 6, {}, true},
+        {nullptr, "fcLabel8", 6, {168, 240, 481, 73}, kWorkDone, clTeal, kMsSans, 24, Style::Outlined, 0, {}, true},
+        {nullptr, "fcLabel9", 7, {16, 130, 0, 0}, "Фамилия :", clMaroon, kMsSans, 24, Style::Raised},
+        {nullptr, "fcLabel10", 7, {42, 170, 0, 0}, "Группа :", clMaroon, kMsSans, 24, Style::Raised},
+        {nullptr, "fcLabel14", 7, {467, 130, 0, 0}, "Время начала :", clNavy, kMsSans, 24, Style::Raised},
+        {nullptr, "fcLabel15", 7, {422, 170, 0, 0}, "Время окончания :", clNavy, kMsSans, 24, Style::Raised},
+        {nullptr, "fcLabel11", 7, {291, 234, 0, 0}, "Задано вопросов :", clBlue, kMsSans, 24, Style::Raised},
+        {nullptr, "fcLabel12", 7, {248, 282, 0, 0}, "Правильных ответов :", clBlue, kMsSans, 24, Style::Raised},
+        {nullptr, "fcLabel13", 7, {256, 474, 0, 0}, "Ваша оценка :", clRed, kMsSans, 24, Style::Raised},
     };
     return rows;
 }
@@ -108,20 +122,19 @@ const std::vector<Button>& buttons() {
         {&F::fcImageBtn8, "fcImageBtn8", 1, {72, 456, 113, 73}, " Выход", kMsSans, 16, &F::fcImageBtn8Click},
         {&F::fcImageBtn10, "fcImageBtn10", 1, {196, 456, 137, 73}, " Просмотр\r\n результатов", kMsSans, 13, &F::fcImageBtn10Click},
         {&F::fcImageBtn9, "fcImageBtn9", 1, {344, 456, 113, 73}, " О программе", kMsSans, 13, &F::fcImageBtn9Click},
-        {&F::fcImageBtn2, "fcImageBtn2", 2, {608, 456, 113, 57}, "Далее", kMsSans, 16, &F::fcImageBtn2Click},
-        {&F::fcImageBtn3, "fcImageBtn3", 3, {608, 456, 113, 57}, "Далее", kMsSans, 16, &F::fcImageBtn3Click},
-        {&F::fcImageBtn4, "fcImageBtn4", 4, {608, 456, 113, 57}, "Далее", kMsSans, 16, &F::fcImageBtn4Click},
-        {&F::fcImageBtn5, "fcImageBtn5", 5, {608, 456, 113, 57}, "Далее", kMsSans, 16, &F::fcImageBtn5Click},
-        {&F::fcImageBtn6, "fcImageBtn6", 6, {336, 384, 113, 57}, "Далее", kMsSans, 16, &F::fcImageBtn6Click},
-        {&F::fcImageBtn7, "fcImageBtn7", 7, {336, 520, 113, 65}, "Выход\r\nв меню", kTimes, 19, &F::fcImageBtn7Click},
-        {&F::fcImageBtn11, "fcImageBtn11", 8, {648, 504, 113, 49}, "Назад", kMsSans, 16, &F::fcImageBtn11Click},
+        {nullptr, "fcImageBtn2", 2, {608, 456, 113, 57}, "Далее", kMsSans, 16, &F::fcImageBtn2Click},
+        {nullptr, "fcImageBtn3", 3, {608, 456, 113, 57}, "Далее", kMsSans, 16, &F::fcImageBtn3Click},
+        {nullptr, "fcImageBtn4", 4, {608, 456, 113, 57}, "Далее", kMsSans, 16, &F::fcImageBtn4Click},
+        {nullptr, "fcImageBtn5", 5, {608, 456, 113, 57}, "Далее", kMsSans, 16, &F::fcImageBtn5Click},
+        {nullptr, "fcImageBtn6", 6, {336, 384, 113, 57}, "Далее", kMsSans, 16, &F::fcImageBtn6Click},
+        {nullptr, "fcImageBtn7", 7, {336, 520, 113, 65}, "Выход\r\nв меню", kTimes, 19, &F::fcImageBtn7Click},
+        {nullptr, "fcImageBtn11", 8, {648, 504, 113, 49}, "Назад", kMsSans, 16, &F::fcImageBtn11Click},
     };
     return rows;
 }
 
 // Plain value labels of the results page and their initial captions.
 struct Value {
-    QLabel* TForm1::*member;
     const char* name;
     QPoint at;
     QColor color;
@@ -129,15 +142,14 @@ struct Value {
 };
 
 const std::vector<Value>& values() {
-    using F = TForm1;
     static const std::vector<Value> rows = {
-        {&F::Label1, "Label1", {168, 130}, clLime, "Label1"},
-        {&F::Label2, "Label2", {168, 170}, clLime, "Label2"},
-        {&F::Label6, "Label6", {680, 134}, clBlack, "Label1"},
-        {&F::Label7, "Label7", {680, 174}, clTeal, "Label1"},
-        {&F::Label3, "Label3", {544, 237}, clLime, "30"},
-        {&F::Label4, "Label4", {544, 284}, clLime, "00"},
-        {&F::Label5, "Label5", {448, 479}, clNavy, "Label1"},
+        {"Label1", {168, 130}, clLime, "Label1"},
+        {"Label2", {168, 170}, clLime, "Label2"},
+        {"Label6", {680, 134}, clBlack, "Label1"},
+        {"Label7", {680, 174}, clTeal, "Label1"},
+        {"Label3", {544, 237}, clLime, "30"},
+        {"Label4", {544, 284}, clLime, "00"},
+        {"Label5", {448, 479}, clNavy, "Label1"},
     };
     return rows;
 }
@@ -187,6 +199,11 @@ FcImager* background(QWidget* page, const char* name, QRect geo, const char* fil
 }
 } // namespace
 
+void TForm1::prefetchTitlePicture() {
+    if (!titleDecoding().valid())
+        titleDecoding() = std::async(std::launch::async, [] { return picture("title.jpg"); });
+}
+
 QString TForm1::Grade(int score) {
     for (const Band& b : kBands)
         if (score >= b.from) return QString::fromUtf8(b.grade);
@@ -231,27 +248,48 @@ void TForm1::buildPages() {
         PageControl1->addWidget(page);
         *sheets[i] = page;
     }
-    auto page = [&](int n) { return *sheets[n - 1]; };
+    // Only the title page is built now; a page is built when it is first
+    // shown (or a control on it is asked for).
+    connect(PageControl1, &QStackedWidget::currentChanged, this, [this](int i) { buildPage(i + 1); });
+    buildPage(1);
+    // Taken last: the picture has been decoding while the page was built.
+    Image1->setPicture(titlePicture(), FcImager::Stretch);
+    PageControl1->setCurrentWidget(TabSheet1);
+}
 
-    // The title page is shown at once; the other pages read their picture
-    // when they are first shown.
-    Image1 = background(TabSheet1, "Image1", {0, 0, 794, 590}, "title.jpg");
-    Image1->setPicture(picture("title.jpg"), FcImager::Stretch);
-    Image2 = background(TabSheet2, "Image2", {0, 0, 794, 568}, "stone.jpg");
-    Image3 = background(TabSheet3, "Image3", {0, 0, 794, 590}, "stone.jpg");
-    Image4 = background(TabSheet4, "Image4", {0, 0, 794, 590}, "stone.jpg");
-    Image5 = background(TabSheet5, "Image5", {0, 0, 794, 590}, "stone.jpg");
-    Image9 = background(TabSheet6, "Image9", {0, 0, 794, 560}, "stone.jpg");
-    // The stone is calmed on every page, and set pale under the dark
-    // captions and the teal text, dark under the silver texts.
-    for (FcImager* pale : {Image2, Image9}) pale->setAdjustment(-50, 40);
-    for (FcImager* dark : {Image3, Image4, Image5}) dark->setAdjustment(-50, -30);
-    // Pale stone where the captions stand, dark windows under the lime values.
-    Image7 = background(TabSheet7, "Image7", {0, 0, 794, 590}, "results.jpg");
+QWidget* TForm1::buildPage(int n) {
+    QWidget* const sheets[] = {TabSheet1, TabSheet2, TabSheet3, TabSheet4,
+                               TabSheet5, TabSheet6, TabSheet7, TabSheet8};
+    QWidget* const sheet = sheets[n - 1];
+    if (m_built[n - 1]) return sheet;
+    m_built[n - 1] = true;
+
+    // The pictures behind the pages; the title page's is decoded ahead, the
+    // others are read when they are first drawn. The stone is calmed on every
+    // page, and set pale under the dark captions and the teal text, dark
+    // under the silver texts; the results page has pale stone where the
+    // captions stand and dark windows under the lime values.
+    struct Ground { int page; const char* name; QRect geo; const char* file; int contrast, lightness; };
+    static const Ground grounds[] = {
+        {1, "Image1", {0, 0, 794, 590}, "title.jpg", 0, 0},
+        {2, "Image2", {0, 0, 794, 568}, "stone.jpg", -50, 40},
+        {3, "Image3", {0, 0, 794, 590}, "stone.jpg", -50, -30},
+        {4, "Image4", {0, 0, 794, 590}, "stone.jpg", -50, -30},
+        {5, "Image5", {0, 0, 794, 590}, "stone.jpg", -50, -30},
+        {6, "Image9", {0, 0, 794, 560}, "stone.jpg", -50, 40},
+        {7, "Image7", {0, 0, 794, 590}, "results.jpg", 0, 0},
+    };
+    for (const Ground& g : grounds)
+        if (g.page == n) {
+            FcImager* im = background(sheet, g.name, g.geo, g.file);
+            if (g.contrast || g.lightness) im->setAdjustment(g.contrast, g.lightness);
+            if (n == 1) Image1 = im;
+        }
 
     for (const Text3D& t : texts3D()) {
+        if (t.page != n) continue;
         const QRect& g = t.geo;
-        auto* l = lab::make<FcLabel>(page(t.page), t.name, g.x(), g.y(), g.width(), g.height());
+        auto* l = lab::make<FcLabel>(sheet, t.name, g.x(), g.y(), g.width(), g.height());
         l->setFont(lab::font(t.family, t.px, true));
         l->setCaption(QString::fromUtf8(t.text));
         l->setColor(t.color);
@@ -259,13 +297,14 @@ void TForm1::buildPages() {
         l->setExtrusion(t.depth, t.nearColor);
         l->setWordWrap(t.wrap);
         if (g.width() == 0) l->adjustToText();
-        this->*t.member = l;
+        if (t.member) this->*t.member = l;
     }
 
-    const QImage ball = picture("ball.png");
+    static const QImage ball = picture("ball.png");
     for (const Button& b : buttons()) {
+        if (b.page != n) continue;
         const QRect& g = b.geo;
-        auto* btn = lab::make<FcImageBtn>(page(b.page), b.name, g.x(), g.y(), g.width(), g.height());
+        auto* btn = lab::make<FcImageBtn>(sheet, b.name, g.x(), g.y(), g.width(), g.height());
         btn->setFont(lab::font(b.family, b.px, true));
         btn->setCaption(QString::fromUtf8(b.caption));
         btn->setCaptionColor(clNavy);
@@ -273,14 +312,32 @@ void TForm1::buildPages() {
         connect(btn, &QAbstractButton::clicked, this, b.click);
         connect(btn, &FcImageBtn::entered, this, [this, btn] { fcImageBtn1MouseEnter(btn); });
         connect(btn, &FcImageBtn::left, this, [this, btn] { fcImageBtn1MouseLeave(btn); });
-        this->*b.member = btn;
+        if (b.member) this->*b.member = btn;
     }
-    fcImageBtn1->setPicture(picture("terminal.png"), QImage(), true);
-    fcImageBtn1->setCaptionStyle(FcLabel::Lowered);
-    fcImageBtn10->setEnabled(false);
-    fcImageBtn2->hide();
 
-    // Registration: surname and group, the start-time clock.
+    switch (n) {
+    case 1:
+        fcImageBtn1->setPicture(picture("terminal.png"), QImage(), true);
+        fcImageBtn1->setCaptionStyle(FcLabel::Lowered);
+        fcImageBtn10->setEnabled(false);
+        break;
+    case 2: buildRegistrationPage(); break;
+    case 6: clockStrip(TabSheet6, "fcStatusBar2", {0, 560, 794, 30}, 19); break;
+    case 7: buildResultsPage(); break;
+    case 8: buildAboutPage(); break;
+    default: break;
+    }
+
+    // A page built while it is on screen shows what was built on it (but
+    // not what was hidden on purpose).
+    if (sheet->isVisible())
+        for (QWidget* w : sheet->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!w->testAttribute(Qt::WA_WState_ExplicitShowHide)) w->show();
+    return sheet;
+}
+
+// Registration: surname and group, the start-time clock.
+void TForm1::buildRegistrationPage() {
     auto edit = [&](const char* name, QRect g, int maxLength) {
         auto* e = lab::make<QLineEdit>(TabSheet2, name, g.x(), g.y(), g.width(), g.height());
         e->setFont(lab::font(kMsSans, 19, true));
@@ -291,18 +348,15 @@ void TForm1::buildPages() {
         lab::makeNameEntry(e, maxLength);
         return e;
     };
-    Edit1 = edit("Edit1", {288, 224, 225, 33}, 15);
-    Edit2 = edit("Edit2", {288, 304, 73, 33}, 5);
-    Edit2->installEventFilter(this);
-    fcImageBtn2->setFocusPolicy(Qt::TabFocus);
-    setTabOrder(Edit1, Edit2);
-    setTabOrder(Edit2, fcImageBtn2);
-    fcStatusBar1 = clockStrip(TabSheet2, "fcStatusBar1", {0, 568, 794, 22}, 11);
-    fcStatusBar2 = clockStrip(TabSheet6, "fcStatusBar2", {0, 560, 794, 30}, 19);
-
-    buildResultsPage();
-    buildAboutPage();
-    PageControl1->setCurrentWidget(TabSheet1);
+    QLineEdit* e1 = edit("Edit1", {288, 224, 225, 33}, 15);
+    QLineEdit* e2 = edit("Edit2", {288, 304, 73, 33}, 5);
+    e2->installEventFilter(this);
+    FcImageBtn* next = TabSheet2->findChild<FcImageBtn*>(QStringLiteral("fcImageBtn2"));
+    next->hide();
+    next->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(e1, e2);
+    setTabOrder(e2, next);
+    clockStrip(TabSheet2, "fcStatusBar1", {0, 568, 794, 22}, 11);
 }
 
 void TForm1::buildResultsPage() {
@@ -310,22 +364,21 @@ void TForm1::buildResultsPage() {
     for (const Value& v : values()) {
         QLabel* l = plainLabel(TabSheet7, v.name, v.at, v.color, f);
         setCaption(l, QString::fromUtf8(v.text));
-        this->*v.member = l;
+        if (qstrcmp(v.name, "Label4") == 0) lab::setTag(l, 0);
     }
-    lab::setTag(Label4, 0);
 }
 
 void TForm1::buildAboutPage() {
-    Panel1 = lab::make<QFrame>(TabSheet8, "Panel1", 0, 0, 794, 590);
+    auto* Panel1 = lab::make<QFrame>(TabSheet8, "Panel1", 0, 0, 794, 590);
     lab::setBackground(Panel1, clNavy);
     Panel1->lower();
     // The stone over the navy panel, darkened so the lime text stays legible.
-    Image6 = background(Panel1, "Image6", {0, 0, 794, 590}, "stone.jpg");
+    FcImager* Image6 = background(Panel1, "Image6", {0, 0, 794, 590}, "stone.jpg");
     Image6->setAdjustment(0, -35);
 
     QFile about(QStringLiteral(":/main/texts/about.txt"));
     about.open(QIODevice::ReadOnly);
-    Label8 = lab::make<QLabel>(TabSheet8, "Label8", 112, 24, 593, 377);
+    auto* Label8 = lab::make<QLabel>(TabSheet8, "Label8", 112, 24, 593, 377);
     // The grading table in the text is laid out with runs of blanks for a
     // face a little narrower than ours; characters are set a shade closer so
     // that every row of the table stays on one line.
@@ -338,13 +391,13 @@ void TForm1::buildAboutPage() {
     Label8->setText(QString::fromUtf8(about.readAll()));
 
     const QFont credits = lab::font(kMsSans, 16, true);
-    Label9 = plainLabel(TabSheet8, "Label9", {136, 432}, clWhite, credits);
+    QLabel* Label9 = plainLabel(TabSheet8, "Label9", {136, 432}, clWhite, credits);
     setCaption(Label9, QString::fromUtf8(kCredit1));
-    Label10 = plainLabel(TabSheet8, "Label10", {304, 496}, clYellow, credits);
+    QLabel* Label10 = plainLabel(TabSheet8, "Label10", {304, 496}, clYellow, credits);
     setCaption(Label10, QString::fromUtf8(kCredit2));
-    Image8 = background(TabSheet8, "Image8", {48, 432, 79, 116}, "about.png");
+    FcImager* Image8 = background(TabSheet8, "Image8", {48, 432, 79, 116}, "about.png");
     Image8->raise();
-    fcImageBtn11->raise();
+    TabSheet8->findChild<FcImageBtn*>(QStringLiteral("fcImageBtn11"))->raise();
 }
 
 // The title page greets the student when the window first comes up. Later
@@ -367,15 +420,15 @@ void TForm1::fcImageBtn1MouseLeave(FcImageBtn* Sender) { Sender->setCaptionColor
 
 void TForm1::fcImageBtn1Click() {
     PageControl1->setCurrentWidget(TabSheet2);
-    Edit1->setFocus();
-    Edit1->setText(QString());
-    Edit2->setText(QString());
+    Edit1()->setFocus();
+    Edit1()->setText(QString());
+    Edit2()->setText(QString());
 }
 
 // Keys typed into the group box: any character key (not focus moves) counts,
 // checked against what the boxes hold before the key takes effect.
 bool TForm1::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == Edit2 && e->type() == QEvent::KeyPress) {
+    if (e->type() == QEvent::KeyPress && watched->objectName() == QLatin1String("Edit2")) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (!k->text().isEmpty() && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab)
             Edit2KeyPress(k->text().front());
@@ -385,14 +438,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
 
 void TForm1::Edit2KeyPress(QChar) {
     const QString twoBlanks = QStringLiteral("  ");
-    if (Edit1->text() != twoBlanks && Edit2->text() != twoBlanks) fcImageBtn2->setVisible(true);
+    if (Edit1()->text() != twoBlanks && Edit2()->text() != twoBlanks) fcImageBtn2()->setVisible(true);
 }
 
 void TForm1::fcImageBtn2Click() {
-    setCaption(Label6, clockOf(fcStatusBar1));
+    setCaption(Label6(), clockOf(fcStatusBar1()));
     PageControl1->setCurrentWidget(TabSheet3);
-    lab::setTag(Label4, 0);
-    fcImageBtn2->hide();
+    lab::setTag(Label4(), 0);
+    fcImageBtn2()->hide();
     openStage(Stage::Teor1);
 }
 
@@ -414,13 +467,13 @@ void TForm1::fcImageBtn5Click() {
 }
 
 void TForm1::fcImageBtn6Click() {
-    const int score = lab::tag(Label4);
-    setCaption(Label4, QString::number(score));
-    setCaption(Label5, Grade(score));
+    const int score = lab::tag(Label4());
+    setCaption(Label4(), QString::number(score));
+    setCaption(Label5(), Grade(score));
     // Surname and group end before the captions to their right.
-    lab::showName(Label1, Edit1->text(), fcLabel14->x() - 8);
-    lab::showName(Label2, Edit2->text(), fcLabel15->x() - 8);
-    setCaption(Label7, clockOf(fcStatusBar2));
+    lab::showName(Label1(), Edit1()->text(), fcLabel14()->x() - 8);
+    lab::showName(Label2(), Edit2()->text(), fcLabel15()->x() - 8);
+    setCaption(Label7(), clockOf(fcStatusBar2()));
     PageControl1->setCurrentWidget(TabSheet7);
 }
 

@@ -546,7 +546,7 @@ void Tpart2::changeEvent(QEvent* e) {
     }
 }
 
-void Tpart2::FormActivate() { startQuestions(Form1 ? lab::tag(Form1->Label4) : 0); }
+void Tpart2::FormActivate() { startQuestions(Form1 ? lab::tag(Form1->Label4()) : 0); }
 
 void Tpart2::pageShown(QWidget* page) {
     if (page == TabSheet31) TabSheet31Show();

@@ -2,14 +2,15 @@
 #include <QObject>
 #include <QString>
 
-class QSoundEffect;
 
 // Plays one WAV file in the background, from its beginning each time. The
 // file is checked when the player is made: a missing or broken file leaves
 // the player silent, with the problem in words naming the file, so that the
 // test window can tell the teacher what to mend and still run its test.
 // Playing never waits and never fails aloud: on a machine without an audio
-// device it is simply silent.
+// device it is simply silent. The sound output itself is a module loaded
+// with the first player (see soundmodule/); without it the player is silent
+// and says why, as for a broken file.
 class SoundPlayer : public QObject {
     Q_OBJECT
 public:
@@ -31,5 +32,5 @@ signals:
 private:
     QString m_fileName;
     QString m_problem;
-    QSoundEffect* m_effect = nullptr;
+    QObject* m_effect = nullptr;   // a QSoundEffect of the sound module
 };

@@ -35,6 +35,7 @@ TestFrame::TestFrame(const Setup& setup, QWidget* parent) : QDialog(parent), m_s
     QStringList problems;
     for (SoundPlayer* p : {MediaPlayer1, MediaPlayer2})
         if (!p->problem().isEmpty()) problems << p->problem();
+    problems.removeDuplicates();   // a missing sound module is told once
     if (!problems.isEmpty())
         lab::reportError(problems.join(QStringLiteral("\n\n")) +
                          QStringLiteral("\n\nТест пройдёт без звука."));
@@ -221,7 +222,7 @@ void TestFrame::showQuestionPage(int question) {
 }
 
 void TestFrame::handOverScore() {
-    if (Form1) lab::setTag(Form1->Label4, RightCount);
+    if (Form1) lab::setTag(Form1->Label4(), RightCount);
     accept();
 }
 

@@ -61,7 +61,7 @@ public:
     void stop() { delete m_form; Form1 = nullptr; }
     void beginTest(int score) {
         sounds = new SoundFolder;
-        lab::setTag(Form1->Label4, score);
+        lab::setTag(Form1->Label4(), score);
     }
     void endTest() {
         delete sounds;

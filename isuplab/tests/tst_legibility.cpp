@@ -102,9 +102,9 @@ QWidget* mainPage(const char* page) {
 
 QWidget* results() {
     // A long name: the values run far to the right on the stone.
-    Form1->Edit1->setText(QStringLiteral("Константинополь"));
-    Form1->Edit2->setText(QStringLiteral("ИВТ41"));
-    lab::setTag(Form1->Label4, 27);
+    Form1->Edit1()->setText(QStringLiteral("Константинополь"));
+    Form1->Edit2()->setText(QStringLiteral("ИВТ41"));
+    lab::setTag(Form1->Label4(), 27);
     Form1->fcImageBtn6Click();
     return Form1;
 }

@@ -36,8 +36,8 @@ struct Lab {
     Lab() {
         form.openStage = [this](Stage s) {
             opened << QStringLiteral("%1 over %2").arg(stageName(s), page());
-            if (s == Stage::Part1) lab::setTag(form.Label4, part1Right);
-            if (s == Stage::Part2) lab::setTag(form.Label4, lab::tag(form.Label4) + part2Right);
+            if (s == Stage::Part1) lab::setTag(form.Label4(), part1Right);
+            if (s == Stage::Part2) lab::setTag(form.Label4(), lab::tag(form.Label4()) + part2Right);
         };
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -48,8 +48,8 @@ struct Lab {
     void click(const char* name) { tu::click(btn(name)); }
     void registerStudent(const QString& surname, const QString& group) {
         click("fcImageBtn1");
-        tu::typeText(form.Edit1, surname);
-        tu::typeText(form.Edit2, group);
+        tu::typeText(form.Edit1(), surname);
+        tu::typeText(form.Edit2(), group);
         // A student can only press what is shown: "Далее" appears once both
         // boxes have been typed into.
         QVERIFY(btn("fcImageBtn2")->isVisible());
@@ -104,12 +104,12 @@ private slots:
         FcStatusBar::setTimeSource([] { return QTime(9, 5, 12); });
         lab.click("fcImageBtn1");
         QCOMPARE(lab.page(), "TabSheet2");
-        QCOMPARE(QApplication::focusWidget(), lab.form.Edit1);
-        tu::typeText(lab.form.Edit1, "Петров");
+        QCOMPARE(QApplication::focusWidget(), lab.form.Edit1());
+        tu::typeText(lab.form.Edit1(), "Петров");
         QVERIFY(!lab.btn("fcImageBtn2")->isVisible());
-        tu::pressKey(lab.form.Edit1, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), lab.form.Edit2);
-        tu::typeText(lab.form.Edit2, "ИС-41");
+        tu::pressKey(lab.form.Edit1(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), lab.form.Edit2());
+        tu::typeText(lab.form.Edit2(), "ИС-41");
         QVERIFY(lab.btn("fcImageBtn2")->isVisible());
         lab.click("fcImageBtn2");
         QVERIFY(!lab.btn("fcImageBtn2")->isVisible());
@@ -128,13 +128,13 @@ private slots:
         lab.click("fcImageBtn7");
         QCOMPARE(lab.page(), "TabSheet1");
         lab.click("fcImageBtn1");
-        QCOMPARE(lab.form.Edit1->text(), QString());
-        QCOMPARE(lab.form.Edit2->text(), QString());
+        QCOMPARE(lab.form.Edit1()->text(), QString());
+        QCOMPARE(lab.form.Edit2()->text(), QString());
         QVERIFY(!lab.btn("fcImageBtn2")->isVisible());
-        lab::setTag(lab.form.Label4, 17);
-        tu::typeText(lab.form.Edit2, "1");
+        lab::setTag(lab.form.Label4(), 17);
+        tu::typeText(lab.form.Edit2(), "1");
         lab.click("fcImageBtn2");
-        QCOMPARE(lab::tag(lab.form.Label4), 0);
+        QCOMPARE(lab::tag(lab.form.Label4()), 0);
     }
 
     // The real stage windows, opened modally one after the other.
@@ -219,23 +219,23 @@ private slots:
         QFETCH(bool, shown);
         Lab lab;
         lab.click("fcImageBtn1");
-        lab.form.Edit1->setText(surname);
-        lab.form.Edit2->setText(groupBefore);
-        lab.form.Edit2->setFocus();
+        lab.form.Edit1()->setText(surname);
+        lab.form.Edit2()->setText(groupBefore);
+        lab.form.Edit2()->setFocus();
         if (shownBefore) lab.btn("fcImageBtn2")->show();
         if (key)
-            tu::pressKey(lab.form.Edit2, Qt::Key(key), keyText);
+            tu::pressKey(lab.form.Edit2(), Qt::Key(key), keyText);
         else
-            tu::typeText(lab.form.Edit2, keyText);
+            tu::typeText(lab.form.Edit2(), keyText);
         QCOMPARE(lab.btn("fcImageBtn2")->isVisible(), shown);
-        if (!key) QCOMPARE(lab.form.Edit2->text(), groupBefore + keyText);  // the key itself goes in
+        if (!key) QCOMPARE(lab.form.Edit2()->text(), groupBefore + keyText);  // the key itself goes in
     }
 
     // Typing into the surname box alone never shows the button.
     void surnameKeysDoNotShowNextButton() {
         Lab lab;
         lab.click("fcImageBtn1");
-        tu::typeText(lab.form.Edit1, "Кузнецова");
+        tu::typeText(lab.form.Edit1(), "Кузнецова");
         QVERIFY(!lab.btn("fcImageBtn2")->isVisible());
     }
 
@@ -304,8 +304,8 @@ private slots:
 
         // The results are shown as they were filled, not recomputed, also
         // after a visit to the about page and with the run's data changed.
-        lab::setTag(lab.form.Label4, 29);
-        lab.form.Edit1->setText("Другой");
+        lab::setTag(lab.form.Label4(), 29);
+        lab.form.Edit1()->setText("Другой");
         lab.click("fcImageBtn9");
         QCOMPARE(lab.page(), "TabSheet8");
         lab.click("fcImageBtn11");
@@ -338,13 +338,13 @@ private slots:
             else recorder(s);
         };
         lab.registerStudent("Петров", "1");
-        lab::setTag(lab.form.Label4, 6);
+        lab::setTag(lab.form.Label4(), 6);
         lab.click("fcImageBtn3");
         QCOMPARE(g_cursorWhileCreating, Qt::WaitCursor);
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
         QCOMPARE(g_reported, message);
         QCOMPARE(lab.page(), "TabSheet4");
-        QCOMPARE(lab::tag(lab.form.Label4), 6);
+        QCOMPARE(lab::tag(lab.form.Label4()), 6);
         lab.click("fcImageBtn4");
         QCOMPARE(lab.opened.last(), "Tteor2 over TabSheet5");
     }
@@ -359,6 +359,8 @@ private slots:
     void everyImageButtonTurnsRedUnderTheMouse() {
         QFETCH(QString, name);
         Lab lab;
+        // Pages are built when first shown: visit them all, as a whole run does.
+        for (int i = 0; i < lab.form.PageControl1->count(); ++i) lab.form.PageControl1->setCurrentIndex(i);
         auto* b = lab.form.findChild<FcImageBtn*>(name);
         lab.form.PageControl1->setCurrentWidget(b->parentWidget());
         b->setEnabled(true);
@@ -451,6 +453,8 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QRect, geometry);
         TForm1 form;
+        // A page is built when it is first shown.
+        form.PageControl1->setCurrentWidget(form.PageControl1->findChild<QWidget*>(page));
         auto* w = form.findChild<QWidget*>(name);
         QVERIFY(w);
         QCOMPARE(w->parentWidget()->objectName(), page);
@@ -465,7 +469,7 @@ private slots:
     // its rows must stay on one line of the label, and all of them in view.
     void aboutTextKeepsEveryRowOnOneLine() {
         TForm1 form;
-        const QLabel* l = form.Label8;
+        const QLabel* l = form.Label8();
         const QFontMetrics fm(l->font());
         const QStringList lines = l->text().split('\n');
         QCOMPARE(lines.size(), 13);

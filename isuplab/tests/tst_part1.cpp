@@ -240,10 +240,10 @@ private slots:
             expected << QString("%1/%2%3").arg(q).arg(right).arg(pattern[q - 1] == 'r' ? "+" : "-");
         }
         QCOMPARE(counters, expected);
-        QCOMPARE(lab::tag(Form1->Label4), right);
+        QCOMPARE(lab::tag(Form1->Label4()), right);
         Form1->fcImageBtn6Click();
-        QCOMPARE(Form1->Label4->text(), QString::number(right));
-        QCOMPARE(Form1->Label5->text(), grade);
+        QCOMPARE(Form1->Label4()->text(), QString::number(right));
+        QCOMPARE(Form1->Label5()->text(), grade);
     }
 
     // Each question answered right and wrong (the edge cases among them):
@@ -619,7 +619,7 @@ private slots:
         for (const QString& f : missing)
             QVERIFY2(reports[0].contains(f) && reports[0].contains("не найден"), qPrintable(reports[0]));
         QCOMPARE(right, 5);
-        QCOMPARE(lab::tag(Form1->Label4), 5);
+        QCOMPARE(lab::tag(Form1->Label4()), 5);
     }
 };
 

@@ -269,7 +269,7 @@ private slots:
         QFETCH(int, partOne);
         QFETCH(QString, pattern);
         QFETCH(QString, grade);
-        lab::setTag(Form1->Label4, partOne);
+        lab::setTag(Form1->Label4(), partOne);
         QStringList counters;
         bool opened = false;
         QTimer::singleShot(0, [&] {
@@ -292,10 +292,10 @@ private slots:
             expected << QString("%1/%2%3").arg(q).arg(right).arg(pattern[q - 11] == 'r' ? "+" : "-");
         }
         QCOMPARE(counters, expected);
-        QCOMPARE(lab::tag(Form1->Label4), right);
+        QCOMPARE(lab::tag(Form1->Label4()), right);
         Form1->fcImageBtn6Click();
-        QCOMPARE(Form1->Label4->text(), QString::number(right));
-        QCOMPARE(Form1->Label5->text(), grade);
+        QCOMPARE(Form1->Label4()->text(), QString::number(right));
+        QCOMPARE(Form1->Label5()->text(), grade);
     }
 
     // What each question shows after a wrong answer, as one table: the right
@@ -331,7 +331,7 @@ private slots:
                             "29: blue fcLabel21",
                             "30: blue Label88",
                         }));
-        QCOMPARE(lab::tag(Form1->Label4), 7);   // the window was not ended through "&Далее"
+        QCOMPARE(lab::tag(Form1->Label4()), 7);   // the window was not ended through "&Далее"
     }
 
     // Each question answered right and wrong, and the edge cases: the
@@ -370,7 +370,7 @@ private slots:
         QFETCH(int, question);
         QFETCH(QString, script);
         QFETCH(bool, right);
-        lab::setTag(Form1->Label4, 4);
+        lab::setTag(Form1->Label4(), 4);
         Tpart2 w;
         w.show();
         advanceTo(w, question);
@@ -948,7 +948,7 @@ private slots:
         QFETCH(int, question);
         QFETCH(QString, script);
         QFETCH(bool, finished);
-        lab::setTag(Form1->Label4, 6);
+        lab::setTag(Form1->Label4(), 6);
         Tpart2 w;
         w.show();
         w.activateWindow();
@@ -1025,7 +1025,7 @@ private slots:
     void missingSound() {
         QFETCH(QStringList, missing);
         for (const QString& f : missing) stage.sounds->remove("sound/" + f);
-        lab::setTag(Form1->Label4, 7);
+        lab::setTag(Form1->Label4(), 7);
         QStringList reports;
         lab::setErrorSink([&](const QString& t) { reports << t; });
         QStringList reportedBeforeOpening{"-"};
@@ -1045,7 +1045,7 @@ private slots:
         QCOMPARE(reportedBeforeOpening, reports);
         for (const QString& f : missing)
             QVERIFY2(reports[0].contains(f) && reports[0].contains("не найден"), qPrintable(reports[0]));
-        QCOMPARE(lab::tag(Form1->Label4), 17);
+        QCOMPARE(lab::tag(Form1->Label4()), 17);
     }
 };
 

@@ -231,15 +231,15 @@ private slots:
         QVERIFY(!w.Label8->isVisible());
         QCOMPARE(lab::tag(w.Panel0), 0);
         QCOMPARE(w.PageControl1->currentWidget()->objectName(), QString("TabSheet2"));
-        QCOMPARE(lab::tag(Form1->Label4), 77);
+        QCOMPARE(lab::tag(Form1->Label4()), 77);
         answerQ2(w, second);
         QCOMPARE(w.Label5->text(), QString("2"));
         QCOMPARE(w.rightValue->text(), QString::number(int(first) + int(second)));
         QCOMPARE(w.Label8->isVisible(), second);
-        QCOMPARE(lab::tag(Form1->Label4), 77);
+        QCOMPARE(lab::tag(Form1->Label4()), 77);
         QVERIFY(w.isVisible());
         tu::click(w.Button1);
-        QCOMPARE(lab::tag(Form1->Label4), int(first) + int(second));
+        QCOMPARE(lab::tag(Form1->Label4()), int(first) + int(second));
         QVERIFY(!w.isVisible());
         QCOMPARE(w.result(), int(QDialog::Accepted));
         QCOMPARE(w.PageControl1->currentWidget()->objectName(), QString("TabSheet2"));
@@ -254,7 +254,7 @@ private slots:
         QVERIFY(w.isVisible());
         w.close();
         QVERIFY(!w.isVisible());
-        QCOMPARE(lab::tag(Form1->Label4), 77);
+        QCOMPARE(lab::tag(Form1->Label4()), 77);
     }
 
     void nextKeyIsTheAccelerator() {
@@ -312,7 +312,7 @@ private slots:
         answerQ2(w, true);
         enter();
         QVERIFY(!w.isVisible());
-        QCOMPARE(lab::tag(Form1->Label4), 2);
+        QCOMPARE(lab::tag(Form1->Label4()), 2);
     }
 
     // Each action: "pick X" clicks source X, "place N" clicks slot N.
@@ -498,7 +498,7 @@ private slots:
                                                         : QStringList{QFileInfo(file).fileName()};
         for (const QString& n : named)
             QVERIFY2(reports[0].contains(n) && reports[0].contains(says), qPrintable(reports[0]));
-        QCOMPARE(lab::tag(Form1->Label4), 77);
+        QCOMPARE(lab::tag(Form1->Label4()), 77);
     }
 
     // The error box belongs over the lab's window: the report about a

@@ -1,8 +1,11 @@
 #include "panepicture.h"
+#include "picturebox.h"
 
 #include <QPainter>
 
-PanePicture::PanePicture(QWidget* page, const QString& resource) : QWidget(page) { m_image.load(resource); }
+PanePicture::PanePicture(QWidget* page, const QString& resource) : QWidget(page) {
+    m_image = lab::readPicture(resource);
+}
 
 PanePicture::~PanePicture() = default;
 

@@ -24,6 +24,13 @@ for prog in isuplab mtp2labs; do
   grep -qx "Exec=$prefix/bin/$prog" "$prefix/share/applications/$id.desktop" \
     || { echo "$id.desktop: Exec is not $prefix/bin/$prog"; fail=1; }
 done
+# The sound output module, where isuplab looks for it: a private library
+# folder beside bin/ (lib/isuplab or lib/<multiarch>/isuplab).
+module=
+for f in "$prefix"/lib*/isuplab/libisuplab_sound.so "$prefix"/lib/*/isuplab/libisuplab_sound.so; do
+  [ -f "$f" ] && module=$f
+done
+[ -n "$module" ] || { echo "missing: lib/.../isuplab/libisuplab_sound.so"; fail=1; }
 need share/isuplab/sound/CLAP.WAV
 need share/isuplab/sound/GLASS.WAV
 # isuplab opens sound/... relative to its working directory: its menu entry
