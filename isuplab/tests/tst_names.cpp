@@ -173,7 +173,7 @@ void TestNames::boxesKeepWholeCharacters() {
 
 void TestNames::aFullBoxRefusesTypingAnywhere() {
     Lab lab;
-    QLineEdit* e = lab.form.Edit1;
+    QLineEdit* e = lab.form.Edit1();
     paste(e, times(kEmoji, 7) + "АБВГДЕЖЗ");
     const QString full = times(kEmoji, 7) + "АБВГДЕЖЗ";
     QCOMPARE(e->text(), full);
@@ -210,8 +210,8 @@ void TestNames::resultsKeepNamesInTheirPlace() {
     QFETCH(QString, group);
     QFETCH(bool, elided);
     Lab lab;
-    paste(lab.form.Edit1, surname);
-    paste(lab.form.Edit2, group);
+    paste(lab.form.Edit1(), surname);
+    paste(lab.form.Edit2(), group);
     lab.toResults();
 
     struct Row { const char* value; const char* caption; QString text; };
