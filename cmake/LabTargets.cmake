@@ -102,7 +102,7 @@ function(lab_add_program name)
     set_tests_properties(${name}_${tn} PROPERTIES
       WORKING_DIRECTORY $<TARGET_FILE_DIR:${name}>
       TIMEOUT 600
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime")
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime;${LAB_TEST_ENV}")
   endforeach()
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/xdg-runtime)
   file(CHMOD ${CMAKE_BINARY_DIR}/xdg-runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
