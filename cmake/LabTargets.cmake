@@ -37,6 +37,14 @@ target_include_directories(lab_common PUBLIC ${common_incs})
 target_link_libraries(lab_common PUBLIC Qt6::Widgets)
 target_compile_options(lab_common PRIVATE -Wall -Wextra)
 
+# tools/testkit/: what the GUI tests of both programs share (the seeded
+# monkey that pokes at windows).
+add_library(lab_testkit STATIC
+  ${PROJECT_SOURCE_DIR}/tools/testkit/monkey.cpp ${PROJECT_SOURCE_DIR}/tools/testkit/monkey.h)
+target_include_directories(lab_testkit PUBLIC ${PROJECT_SOURCE_DIR}/tools/testkit)
+target_link_libraries(lab_testkit PUBLIC Qt6::Widgets Qt6::Test)
+target_compile_options(lab_testkit PRIVATE -Wall -Wextra)
+
 # lab_add_program(<name>)
 #   <name>/**/*.cpp, *.h (not tests/, pictures/) : sources of <name>_core
 #   <name>/src/main.cpp                          : the executable's entry
@@ -97,7 +105,7 @@ function(lab_add_program name)
     get_filename_component(tn ${t} NAME_WE)
     add_executable(${name}_${tn} ${t} ${util})
     target_include_directories(${name}_${tn} PRIVATE ${dir}/tests)
-    target_link_libraries(${name}_${tn} PRIVATE ${name}_core Qt6::Test)
+    target_link_libraries(${name}_${tn} PRIVATE ${name}_core lab_testkit Qt6::Test)
     add_test(NAME ${name}_${tn} COMMAND ${name}_${tn})
     set_tests_properties(${name}_${tn} PROPERTIES
       WORKING_DIRECTORY $<TARGET_FILE_DIR:${name}>
