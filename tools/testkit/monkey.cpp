@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QThread>
@@ -94,15 +95,31 @@ static QString pathOf(const QWidget* w, const QWidget* window) {
     return parts.join(QLatin1Char('/'));
 }
 
+// What a control shows, in its own coordinates: all of it, but for a
+// label without a background only its text (labels are often laid out
+// wider than their text, and that room draws nothing).
+static QRect shownPart(const QWidget* w) {
+    const auto* l = qobject_cast<const QLabel*>(w);
+    if (!l || l->autoFillBackground() || !l->pixmap().isNull() || l->text().isEmpty() || l->frameWidth() > 0)
+        return w->rect();
+    const int flags = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    return QFontMetrics(l->font()).boundingRect(l->contentsRect(), flags, l->text());
+}
+
 QStringList controlsOutside(QWidget* window) {
     QStringList out;
     const QRect area = window->rect();
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (w->isWindow() || !w->isVisibleTo(window) || w->size().isEmpty()) continue;
+        bool ownWindow = false;   // a message box over the window is a window of its own
+        for (QWidget* p = w->parentWidget(); p && p != window && !ownWindow; p = p->parentWidget())
+            ownWindow = p->isWindow();
+        if (ownWindow) continue;
         // What the parents cut off is not shown: a picture under its scroll
         // bar and the captions that travel with it, a scroll area's page.
         // Only what would show, were the window larger, counts.
-        QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+        QRect r(w->mapTo(window, QPoint(0, 0)), shownPart(w).size());
+        r.translate(shownPart(w).topLeft());
         for (QWidget* p = w->parentWidget(); p && p != window && !r.isEmpty(); p = p->parentWidget())
             r &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
         if (r.isEmpty()) continue;
