@@ -110,7 +110,7 @@ void Monkey::stage() {
 
     qint64 now = 5000;
     std::unique_ptr<StartUp> startUp;
-    int startings = 0, answered = 0, tests = 0;
+    int startings = 0, answered = 0, tests = 0, grades = 0;
     const auto begin = [&] {
         monkey::closeMessageBoxes();
         tu::tearDownProgram();
@@ -141,7 +141,17 @@ void Monkey::stage() {
             testShown = false;
             continue;
         }
-        m.poke(w);
+        // Now and then the student answers the question on screen, right
+        // or wrong, so the monkey also meets the later questions and the
+        // end of a test.
+        if (w == FormTest2 && monkey::messageBoxes().isEmpty() && m.bounded(5) == 0) {
+            const bool right = m.bounded(2);
+            m.note(QStringLiteral("answer question %1 %2").arg(FormTest2->NomVopr).arg(right ? "right" : "wrong"));
+            tu::answer(right);
+            QCoreApplication::processEvents();
+        } else {
+            m.poke(w);
+        }
         // Time passes: the splash's wait, a second of the test's clock,
         // the end of a scene. The test's clock is driven here, not by the
         // real one, so the run takes what its events take.
@@ -166,13 +176,15 @@ void Monkey::stage() {
             before = n;
         }
         testShown = shown;
+        for (QWidget* box : monkey::messageBoxes()) grades += box->objectName() == QLatin1String("GradeBox");
         if (QWidget* f = frontWindow(startUp ? startUp->splash() : nullptr)) {
             const QStringList out = monkey::controlsOutside(f);
             QVERIFY2(out.isEmpty(), qPrintable(QStringLiteral("controls outside %1: %2; ")
                                                    .arg(monkey::nameOf(f), out.join(QStringLiteral("; "))) + m.where(i)));
         }
     }
-    qInfo("%d startings, %d tests, at most %d answers in one", startings, tests, answered);
+    qInfo("%d startings, %d tests, at most %d answers in one, grade shown after %d events", startings, tests,
+          answered, grades);
 }
 
 QTEST_MAIN(Monkey)

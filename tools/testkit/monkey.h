@@ -34,6 +34,9 @@ public:
     int bounded(int n) { return int(m_rng.bounded(quint32(n))); }
     // The last events, oldest first, for a failure message.
     QString trail() const { return m_trail.join(QStringLiteral("\n  ")); }
+    // Notes an event done by the test itself (an answer given the way a
+    // student would) in the trail.
+    QString note(const QString& what);
     // "seed N, event K: <trail>": what a failure message names to replay it.
     QString where(int event) const;
 
@@ -42,7 +45,6 @@ private:
     QString clickControl(QWidget* window);
     QString key(QWidget* window);
     QString paste(QWidget* window);
-    QString note(const QString& what);
 
     QRandomGenerator m_rng;
     quint32 m_seed, m_stream;
