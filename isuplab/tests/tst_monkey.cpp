@@ -104,7 +104,7 @@ void Monkey::mainWindow() {
     QFETCH(QString, start);
     QStringList reports;
     lab::setErrorSink([&](const QString& t) { reports << t; });
-    monkey::Monkey m(run.seed, quint32(QTest::currentDataTag()[0]));
+    monkey::Monkey m(run.seed, monkey::streamOf(QTest::currentDataTag()));
 
     TForm1 form;
     form.openStage = [&](TForm1::Stage s) {
@@ -161,7 +161,7 @@ void Monkey::stageWindow() {
         stage.sounds->remove(QStringLiteral("sound/CLAP.WAV"));
         lab::setErrorSink(nullptr);
     }
-    monkey::Monkey m(run.seed, 100 + 10 * kind + (sounds ? 0 : 1));
+    monkey::Monkey m(run.seed, monkey::streamOf(QTest::currentDataTag()));
     lab::setTag(Form1->Label4, 6);
 
     const std::function<QDialog*()> make[] = {

@@ -30,7 +30,7 @@
 namespace {
 
 constexpr quint32 kSeed = 19;
-constexpr int kEvents = 150;
+constexpr int kEvents = 250;
 
 // What a test has counted and shown.
 struct Counts {
@@ -106,7 +106,7 @@ void Monkey::stage_data() {
 void Monkey::stage() {
     QFETCH(int, work);
     QFETCH(QString, start);
-    monkey::Monkey m(run.seed, quint32(work * 10 + start.size()));
+    monkey::Monkey m(run.seed, monkey::streamOf(QTest::currentDataTag()));
 
     qint64 now = 5000;
     std::unique_ptr<StartUp> startUp;

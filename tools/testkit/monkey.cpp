@@ -69,6 +69,13 @@ Run runFromEnvironment(quint32 seed, int events) {
     return {seed, events};
 }
 
+quint32 streamOf(const char* rowName) {
+    // FNV-1a: the same on every machine and run.
+    quint32 h = 2166136261u;
+    for (const char* c = rowName; c && *c; ++c) h = (h ^ quint8(*c)) * 16777619u;
+    return h;
+}
+
 QString nameOf(const QWidget* w) {
     if (!w) return QStringLiteral("(none)");
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();

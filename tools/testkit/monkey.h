@@ -19,6 +19,8 @@ struct Run {
     int events;
 };
 Run runFromEnvironment(quint32 seed, int events);
+// A stream number for a row of a data-driven test, from its name.
+quint32 streamOf(const char* rowName);
 
 class Monkey {
 public:
