@@ -5,7 +5,6 @@
 // every control inside its window. A long run by hand:
 //   MONKEY_SEED=7 MONKEY_EVENTS=20000 ./isuplab_tst_monkey
 #include "fcimagebtn.h"
-#include "labfonts.h"
 #include "mainwindow.h"
 #include "monkey.h"
 #include "part1window.h"
@@ -19,9 +18,9 @@
 
 #include <QLabel>
 #include <QLocale>
-#include <QPointer>
 #include <QStackedWidget>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -176,7 +175,6 @@ void Monkey::stageWindow() {
             // The stage opens afresh, as the main window opens it: a new
             // window, shown once. Its error box (no sounds) is answered.
             w.reset();
-            if (Form1) Form1->hide();
             QTimer::singleShot(0, [] { monkey::closeMessageBoxes(); });
             w.reset(make[kind]());
             w->show();

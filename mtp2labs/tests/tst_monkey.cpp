@@ -6,24 +6,18 @@
 // or restart, no more right answers than questions asked, every control
 // inside its window. A long run by hand:
 //   MONKEY_SEED=7 MONKEY_EVENTS=20000 ./mtp2labs_tst_monkey
-#include "aboutwindow.h"
-#include "canvas/animationplayer.h"
 #include "canvas/chartsurface.h"
 #include "forms.h"
 #include "hellowindow.h"
 #include "menuwindow.h"
 #include "monkey.h"
-#include "resultwindow.h"
-#include "splashwindow.h"
 #include "startup.h"
 #include "testutil.h"
 #include "testwindow.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QPointer>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <memory>
 

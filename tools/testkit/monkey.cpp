@@ -307,7 +307,11 @@ QString Monkey::key(QWidget* window) {
     }
     const QString what = note(QStringLiteral("key %1 %2 \"%3\" on %4")
                                   .arg(int(mods), 0, 16).arg(int(code), 0, 16).arg(text, nameOf(w)));
+    QPointer<QWidget> alive(window);
     QTest::sendKeyEvent(QTest::Click, w, code, text, mods);
+    // Alt+F4 is the window system's close command: the program may see the
+    // key, but the window closes all the same.
+    if (code == Qt::Key_F4 && mods == Qt::AltModifier && alive && alive->isVisible()) alive->close();
     return what;
 }
 
