@@ -6,11 +6,13 @@
 // or restart, no more right answers than questions asked, every control
 // inside its window. A long run by hand:
 //   MONKEY_SEED=7 MONKEY_EVENTS=20000 ./mtp2labs_tst_monkey
+#include "aboutwindow.h"
 #include "canvas/chartsurface.h"
 #include "forms.h"
 #include "hellowindow.h"
 #include "menuwindow.h"
 #include "monkey.h"
+#include "resultwindow.h"
 #include "startup.h"
 #include "testutil.h"
 #include "testwindow.h"
