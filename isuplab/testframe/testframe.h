@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QImage>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -97,8 +98,9 @@ protected:
 
     // Ordering questions: a click on a source name picks it, a click on a
     // slot places the pick there and uses it up (the slot then gets the
-    // placeholder if nothing new is picked).
-    void pick(const QString& name) { PickedText = name; }
+    // placeholder if nothing new is picked). The picked source is marked
+    // until its name is placed, so the student sees what the next slot gets.
+    void pick(QWidget* source, const QString& name);
     QString takePick();
 
     void keyPressEvent(QKeyEvent* e) override;
@@ -106,31 +108,18 @@ protected:
 private:
     void showQuestionPage(int question);
     void handOverScore();
+    void markPick(QWidget* source);
 
     Setup m_setup;
     QStackedWidget* m_pages = nullptr;
+    QPointer<QWidget> m_pickMark;   // "PickMark", behind the picked source
 };
 
 namespace lab {
-
-// A plain label the way the windows place them: text at the top left, sized
-// at least to its text (the platform's labels size themselves), opaque in the
-// parent's colour unless transparent.
-QLabel* label(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
-              const QFont& font, const QColor& color, bool transparent = false, bool wordWrap = false);
 
 // A row of field lengths under a strip of field buttons: the label keeps
 // its text, but each length (lengths are parted by two blanks or more) is
 // drawn centred under its field, whatever the face's widths of the blanks.
 void alignUnderFields(QLabel* label, const QList<QWidget*>& fields);
-
-// Sets a control's text colour (labels, check boxes, edit boxes) and,
-// if given, its background colour, which it then fills.
-void setColors(QWidget* w, const QColor& text, const QColor& background = QColor());
-
-// Locks a question panel: it and its controls take no more input, but they
-// keep their looks (marks, coloured texts), as the platform showed a
-// disabled panel.
-void lockPanel(QWidget* panel);
 
 } // namespace lab
