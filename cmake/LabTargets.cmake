@@ -39,6 +39,14 @@ target_include_directories(lab_common PUBLIC ${common_incs})
 target_link_libraries(lab_common PUBLIC Qt6::Widgets PRIVATE Qt6::GuiPrivate)
 target_compile_options(lab_common PRIVATE -Wall -Wextra)
 
+# tools/testkit/: what the GUI tests of both programs share (the seeded
+# monkey that pokes at windows).
+add_library(lab_testkit STATIC
+  ${PROJECT_SOURCE_DIR}/tools/testkit/monkey.cpp ${PROJECT_SOURCE_DIR}/tools/testkit/monkey.h)
+target_include_directories(lab_testkit PUBLIC ${PROJECT_SOURCE_DIR}/tools/testkit)
+target_link_libraries(lab_testkit PUBLIC Qt6::Widgets Qt6::Test)
+target_compile_options(lab_testkit PRIVATE -Wall -Wextra)
+
 # lab_add_program(<name>)
 #   <name>/**/*.cpp, *.h (not tests/, pictures/) : sources of <name>_core
 #   <name>/src/main.cpp                          : the executable's entry
@@ -102,12 +110,12 @@ function(lab_add_program name)
     target_include_directories(${name}_${tn} PRIVATE ${dir}/tests)
     # Tests that keep reference data find (and may renew) it in the sources.
     target_compile_definitions(${name}_${tn} PRIVATE SOURCE_TESTS_DIR="${dir}/tests")
-    target_link_libraries(${name}_${tn} PRIVATE ${name}_core Qt6::Test)
+    target_link_libraries(${name}_${tn} PRIVATE ${name}_core lab_testkit Qt6::Test)
     add_test(NAME ${name}_${tn} COMMAND ${name}_${tn})
     set_tests_properties(${name}_${tn} PROPERTIES
       WORKING_DIRECTORY $<TARGET_FILE_DIR:${name}>
       TIMEOUT 600
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime")
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime;${LAB_TEST_ENV}")
   endforeach()
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/xdg-runtime)
   file(CHMOD ${CMAKE_BINARY_DIR}/xdg-runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)

@@ -26,8 +26,12 @@ bool sameChain(const QWidget* pressed, const QWidget* w) {
 ClickGuard::ClickGuard(QObject* parent) : QObject(parent) {}
 
 void ClickGuard::install() {
-    if (!qApp || qApp->findChild<ClickGuard*>(QString(), Qt::FindDirectChildrenOnly)) return;
-    qApp->installEventFilter(new ClickGuard(qApp));
+    // Only a widget application has clicks to guard; a program (or test)
+    // without windows runs on a plain QCoreApplication, which qApp here
+    // would wrongly take for a QApplication.
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app || app->findChild<ClickGuard*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    app->installEventFilter(new ClickGuard(app));
 }
 
 bool ClickGuard::eventFilter(QObject* watched, QEvent* event) {
