@@ -7,7 +7,8 @@ pkgs=(build-essential cmake
       qt6-base-dev qt6-multimedia-dev qt6-svg-dev
       fonts-liberation2 fonts-dejavu-core
       hunspell hunspell-ru
-      desktop-file-utils appstream)
+      desktop-file-utils appstream
+      xvfb xdotool dbus at-spi2-core gir1.2-atspi-2.0 python3-gi)
 if [ "${1:-}" = "--package" ]; then
   pkgs+=(dpkg-dev file lintian)
 fi
