@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "access.h"
 #include "build.h"
 #include "colors.h"
 #include "labfonts.h"
@@ -202,6 +203,9 @@ QString TForm1::Grade(int score) {
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setObjectName("Form1");
     setWindowTitle("Form1");
+    // The caption is never shown; a screen reader reads the window by the
+    // work's title.
+    setAccessibleName(QStringLiteral("Лабораторная работа: Изучение подсистемы ОКС №7 - ISUP"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setGeometry(0, 0, 802, 600);
     setFixedSize(802, 600);
@@ -298,6 +302,8 @@ void TForm1::buildPages() {
     Edit1 = edit("Edit1", {288, 224, 225, 33}, 15);
     Edit2 = edit("Edit2", {288, 304, 73, 33}, 5);
     Edit2->installEventFilter(this);
+    lab::describe(Edit1, QStringLiteral("Фамилия"), fcLabel2->caption());
+    lab::describe(Edit2, QStringLiteral("Группа"), fcLabel2->caption());
     fcImageBtn2->setFocusPolicy(Qt::TabFocus);
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, fcImageBtn2);

@@ -192,7 +192,8 @@ void Tpart2::buildStructurePage() {
     ScrollBar1->setRange(0, 100);
     ScrollBar1->setSingleStep(35);
     ScrollBar1->setPageStep(20);
-    ScrollBar1->setFocusPolicy(Qt::NoFocus);
+    // The arrow keys scroll the structure once Tab has reached the bar.
+    ScrollBar1->setFocusPolicy(Qt::TabFocus);
     ScrollBar1->setAccessibleName(QStringLiteral("Прокрутка структуры"));
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &Tpart2::ScrollBar1Change);
     frame->raise();
