@@ -2,6 +2,8 @@
 #include "build.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QScrollBar>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMetaObject>
@@ -9,6 +11,7 @@
 #include <QPen>
 #include <QRect>
 #include <QWidget>
+#include <algorithm>
 
 namespace lab {
 
@@ -58,6 +61,26 @@ void drawFocusFrame(QPainter& p, const QRect& r) {
 bool isActivationKey(const QKeyEvent* e) {
     if (e->modifiers() & ~Qt::KeypadModifier) return false;
     return e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
+
+void revealFocus(QScrollBar* bar) {
+    QWidget* view = bar->parentWidget();
+    QObject::connect(qApp, &QApplication::focusChanged, bar, [bar, view](QWidget*, QWidget* now) {
+        if (!now || now == bar || !view || !view->isAncestorOf(now)) return;
+        // The scroll handler moves the picture and its controls at once, so
+        // each step can be measured; a control taller than the place shows
+        // its top.
+        for (int i = 0; i < 1000; ++i) {
+            const QRect r(now->mapTo(view, QPoint(0, 0)), now->size());
+            int step = 0;
+            if (r.top() < 0) step = -1;
+            else if (r.bottom() >= view->height() && r.top() > 0) step = 1;
+            if (!step) return;
+            const int before = bar->value();
+            bar->setValue(before + step * std::max(1, bar->singleStep()));
+            if (bar->value() == before) return;
+        }
+    });
 }
 
 namespace {

@@ -4,6 +4,7 @@
 class QKeyEvent;
 class QPainter;
 class QRect;
+class QScrollBar;
 class QWidget;
 
 // What a screen reader and a keyboard-only student need of the kit's
@@ -28,6 +29,12 @@ void drawFocusFrame(QPainter& p, const QRect& r);
 
 // Space, Enter and Return on a focused control that acts on a click.
 bool isActivationKey(const QKeyEvent* e);
+
+// A picture taller than its place, scrolled by `bar` (the bar's parent is
+// the place): a control over the picture that gets the focus while it is
+// scrolled out of sight is scrolled into sight, so that the keyboard never
+// lands on a control nobody can see.
+void revealFocus(QScrollBar* bar);
 
 // Registers the accessibility interfaces of the kit's drawn controls (a 3-D
 // label is static text, or a button when it acts on a click; a picture is a

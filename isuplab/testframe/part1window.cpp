@@ -239,6 +239,7 @@ void Tpart1::buildQuestion2() {
     ScrollBar1->setPageStep(20);
     ScrollBar1->setFocusPolicy(Qt::TabFocus);
     lab::describe(ScrollBar1, QStringLiteral("Прокрутка схемы уровней"));
+    lab::revealFocus(ScrollBar1);
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &Tpart1::ScrollBar1Change);
 
     const struct {

@@ -2,6 +2,7 @@
 // edge, the pages it opens and the links between them. Looking something up
 // only switches the outer page set; the question area keeps its state.
 #include "part2window.h"
+#include "access.h"
 #include "build.h"
 #include "colors.h"
 #include "fcbuttongroup.h"
@@ -194,6 +195,7 @@ void Tpart2::buildStructurePage() {
     ScrollBar1->setPageStep(20);
     // The arrow keys scroll the structure once Tab has reached the bar.
     ScrollBar1->setFocusPolicy(Qt::TabFocus);
+    lab::revealFocus(ScrollBar1);
     ScrollBar1->setAccessibleName(QStringLiteral("Прокрутка структуры"));
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &Tpart2::ScrollBar1Change);
     frame->raise();

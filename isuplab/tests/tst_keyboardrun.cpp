@@ -59,6 +59,7 @@ QWidget* named(QWidget* window, const QString& name) { return window->findChild<
         QWidget* t_ = named(window, name);                                                             \
         QVERIFY2(t_, qPrintable(QString(name)));                                                       \
         QVERIFY2(tabTo(window, t_), qPrintable(QStringLiteral("Tab does not reach ") + QString(name))); \
+        QVERIFY2(!t_->visibleRegion().isEmpty(), qPrintable(QString(name) + QStringLiteral(" is out of sight"))); \
     } while (0)
 
 // Presses `k` on the control with the focus, which opens a stage window
@@ -88,9 +89,8 @@ void pressOpening(QWidget* window, Qt::Key k, const std::function<void(QDialog*)
 // ---- the tests' answers as keys -------------------------------------------
 
 // Steps of a script (the same little language as the tests of each window):
-//   click/tick NAME...  Tab to each and press Space
+//   click/tick NAME...  Tab to each (it must come into sight) and press Space
 //   type NAME TEXT      Tab to the box (the page may have put the focus there) and type
-//   scroll              Tab to the scroll bar and press End
 //   place A B ...       Space on each name, then on the next slot
 //   accept              Tab to "Принять" and press Enter
 void answerByKeys(TestFrame* w, const QString& script, const QString& acceptName,
@@ -119,9 +119,6 @@ void answerByKeys(TestFrame* w, const QString& script, const QString& acceptName
         } else if (verb == "type") {
             TAB_TO(w, a[1]);
             tu::typeText(QApplication::focusWidget(), a.mid(2).join(' '));
-        } else if (verb == "scroll") {
-            TAB_TO(w, "ScrollBar1");
-            key(w, Qt::Key_End);
         } else if (verb == "place") {
             for (int i = 1; i < a.size(); ++i) {
                 FcLabel* source = nullptr;
@@ -155,7 +152,7 @@ void goOn(TestFrame* w, int question) {
 const char* const kPart1[] = {
     "",
     "tick CheckBox1 CheckBox4 CheckBox6; accept",
-    "scroll; click fcShapeBtn2",
+    "click fcShapeBtn2",
     "click Image2",
     "type Edit1 MSU; type Edit2 LSSU; type Edit3 FISU; accept",
     "tick RadioButton3; accept",

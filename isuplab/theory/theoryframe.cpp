@@ -225,6 +225,7 @@ QScrollBar* TheoryFrame::addScrollBar(QWidget* parent, const char* name, const Q
     // The arrow keys scroll the picture once Tab has reached the bar.
     s->setFocusPolicy(Qt::TabFocus);
     lab::describe(s, QStringLiteral("Прокрутка рисунка"));
+    lab::revealFocus(s);
     return s;
 }
 
