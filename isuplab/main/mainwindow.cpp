@@ -255,7 +255,12 @@ void TForm1::buildPages() {
     Image4 = background(TabSheet4, "Image4", {0, 0, 794, 590}, "stone.jpg");
     Image5 = background(TabSheet5, "Image5", {0, 0, 794, 590}, "stone.jpg");
     Image9 = background(TabSheet6, "Image9", {0, 0, 794, 560}, "stone.jpg");
-    Image7 = background(TabSheet7, "Image7", {0, 0, 794, 590}, "stone.jpg");
+    // The stone is calmed on every page, and set pale under the dark
+    // captions and the teal text, dark under the silver texts.
+    for (FcImager* pale : {Image2, Image9}) pale->setAdjustment(-50, 40);
+    for (FcImager* dark : {Image3, Image4, Image5}) dark->setAdjustment(-50, -30);
+    // Pale stone where the captions stand, dark windows under the lime values.
+    Image7 = background(TabSheet7, "Image7", {0, 0, 794, 590}, "results.jpg");
 
     for (const Text3D& t : texts3D()) {
         const QRect& g = t.geo;

@@ -12,6 +12,7 @@
 #include "labfonts.h"
 #include "labpanel.h"
 #include "picturebox.h"
+#include "wheelscroll.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -241,6 +242,7 @@ void Tpart1::buildQuestion2() {
     lab::describe(ScrollBar1, QStringLiteral("Прокрутка схемы уровней"));
     lab::revealFocus(ScrollBar1);
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &Tpart1::ScrollBar1Change);
+    lab::wheelScrolls(Panel2, ScrollBar1);
 
     const struct {
         FcShapeBtn* Tpart1::*btn; const char* name; QRect r; QColor color, text; int px; const char* caption;
@@ -559,7 +561,7 @@ void Tpart1::fcImageBtn1Click() {
                        CheckBox4->isChecked() && !CheckBox5->isChecked() && CheckBox6->isChecked() &&
                        !CheckBox7->isChecked();
     answer(right, [this] {
-        for (QCheckBox* b : {CheckBox1, CheckBox4, CheckBox6}) lab::setColors(b, QColor(), clRed);
+        for (QCheckBox* b : {CheckBox1, CheckBox4, CheckBox6}) lab::setColors(b, QColor(), MarkRed);
     });
 }
 
@@ -598,7 +600,7 @@ void Tpart1::fcImageBtn2Click() {
 }
 
 void Tpart1::fcImageBtn3Click() {
-    answer(RadioButton3->isChecked(), [this] { lab::setColors(RadioButton3, QColor(), clFuchsia); });
+    answer(RadioButton3->isChecked(), [this] { lab::setColors(RadioButton3, QColor(), MarkFuchsia); });
 }
 
 void Tpart1::fcButtonGroup1fcShapeBtn1Click() {
@@ -620,10 +622,10 @@ void Tpart1::fcImageBtn4Click() {
 void Tpart1::fcImageBtn5Click() {
     const bool right = !CheckBox8->isChecked() && !CheckBox9->isChecked() && !CheckBox10->isChecked() &&
                        CheckBox11->isChecked() && !CheckBox12->isChecked() && !CheckBox13->isChecked();
-    answer(right, [this] { lab::setColors(CheckBox11, QColor(), clRed); });
+    answer(right, [this] { lab::setColors(CheckBox11, QColor(), MarkRed); });
 }
 
-void Tpart1::Label20Click(FcLabel* Sender) { pick(Sender->caption()); }
+void Tpart1::Label20Click(FcLabel* Sender) { pick(Sender, Sender->caption()); }
 
 void Tpart1::fcButtonGroup2fcShapeBtn1Click(FcShapeBtn* Sender) { Sender->setCaption(takePick()); }
 

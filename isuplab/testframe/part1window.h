@@ -1,4 +1,5 @@
 #pragma once
+#include <QColor>
 #include "testframe.h"
 
 #include <QVector>
@@ -24,6 +25,12 @@ class Tpart1 : public TestFrame {
     Q_OBJECT
 public:
     explicit Tpart1(QWidget* parent = nullptr);
+
+    // The red and the fuchsia that mark the options a wrong answer missed:
+    // light tints, so that the options' maroon, purple and blue captions stay
+    // legible on them.
+    static inline const QColor MarkRed{0xFF, 0xA0, 0xA0};
+    static inline const QColor MarkFuchsia{0xFF, 0xA8, 0xFF};
 
     QStackedWidget* PageControl1 = nullptr;
     QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr,

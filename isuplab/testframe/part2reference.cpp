@@ -16,6 +16,7 @@
 #include "picturebox.h"
 #include "testpictures.h"
 #include "parampages.h"
+#include "wheelscroll.h"
 
 #include <QApplication>
 #include <QFile>
@@ -198,6 +199,7 @@ void Tpart2::buildStructurePage() {
     lab::revealFocus(ScrollBar1);
     ScrollBar1->setAccessibleName(QStringLiteral("Прокрутка структуры"));
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &Tpart2::ScrollBar1Change);
+    lab::wheelScrolls(Panel9, ScrollBar1);
     frame->raise();
     ScrollBar1->raise();
 }

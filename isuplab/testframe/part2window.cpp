@@ -636,7 +636,7 @@ void Tpart2::fcImageBtn5Click() {
     answer(Edit5->text() == "8123255815", [this] { Edit5->setText("8123255815"); });
 }
 
-void Tpart2::fcLabel14Click(FcLabel* Sender) { pick(Sender->caption()); }
+void Tpart2::fcLabel14Click(FcLabel* Sender) { pick(Sender, Sender->caption()); }
 
 void Tpart2::fcLabel19Click(FcLabel* Sender) {
     Sender->setCaption(takePick());

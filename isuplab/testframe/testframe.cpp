@@ -2,6 +2,7 @@
 #include "errors.h"
 #include "build.h"
 #include "colors.h"
+#include "fclabel.h"
 #include "fcstatusbar.h"
 #include "labfonts.h"
 #include "labpanel.h"
@@ -142,14 +143,64 @@ void TestFrame::answer(bool right, const std::function<void()>& showRight) {
     Timer1->start();
 }
 
+void TestFrame::pick(QWidget* source, const QString& name) {
+    PickedText = name;
+    markPick(source);
+}
+
 QString TestFrame::takePick() {
     const QString picked = PickedText;
     PickedText = QString::fromUtf8(m_setup.placeholder);
+    markPick(nullptr);
     return picked;
+}
+
+namespace {
+// A pale plate with a dark rim behind the picked name; the names are
+// transparent, so the plate shows through round their letters.
+class PickMark : public QWidget {
+public:
+    explicit PickMark(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("PickMark"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAccessibleName(QStringLiteral("Выбранное название"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(clNavy, 2));
+        p.setBrush(QColor(0xff, 0xf4, 0xb0));
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+    }
+};
+} // namespace
+
+void TestFrame::markPick(QWidget* source) {
+    if (!source) {
+        if (m_pickMark) m_pickMark->hide();
+        return;
+    }
+    if (!m_pickMark || m_pickMark->parentWidget() != source->parentWidget()) {
+        delete m_pickMark;
+        m_pickMark = new PickMark(source->parentWidget());
+    }
+    // Round the name's letters, not the whole (wider) label.
+    QRect around = source->geometry();
+    if (auto* l = qobject_cast<FcLabel*>(source)) {
+        const int wide = QFontMetrics(l->font()).horizontalAdvance(l->caption()) + 2;
+        around.setWidth(std::min(around.width(), wide));
+    }
+    m_pickMark->setGeometry(around.adjusted(-6, -2, 6, 2));
+    m_pickMark->stackUnder(source);
+    m_pickMark->show();
 }
 
 void TestFrame::Timer1Timer() {
     if (QWidget* panel = lab::byName(this, QStringLiteral("Panel"), QuestionNo)) lab::lockPanel(panel);
+    // The answer is given: nothing waits to be placed any more.
+    markPick(nullptr);
     Panel0->show();
     Panel0->raise();
     Label5->setText(QString::number(QuestionNo));
@@ -189,6 +240,16 @@ void TestFrame::handOverScore() {
 void TestFrame::keyPressEvent(QKeyEvent* e) {
     // The windows have no cancel control: Escape must not close them.
     if (e->key() == Qt::Key_Escape) { e->accept(); return; }
+    // Enter on a finished question goes on as "&Далее" does (its Alt
+    // accelerator needs a Cyrillic layout). Only a fresh press: a held key
+    // must not run through the questions (auto-repeats are dropped for the
+    // whole program as well).
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat() &&
+        Panel0 && Panel0->isVisible() && Button1->isVisible() && Button1->isEnabled()) {
+        e->accept();
+        Button1->click();
+        return;
+    }
     QDialog::keyPressEvent(e);
 }
 

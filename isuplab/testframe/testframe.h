@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QImage>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -97,8 +98,9 @@ protected:
 
     // Ordering questions: a click on a source name picks it, a click on a
     // slot places the pick there and uses it up (the slot then gets the
-    // placeholder if nothing new is picked).
-    void pick(const QString& name) { PickedText = name; }
+    // placeholder if nothing new is picked). The picked source is marked
+    // until its name is placed, so the student sees what the next slot gets.
+    void pick(QWidget* source, const QString& name);
     QString takePick();
 
     void keyPressEvent(QKeyEvent* e) override;
@@ -106,9 +108,11 @@ protected:
 private:
     void showQuestionPage(int question);
     void handOverScore();
+    void markPick(QWidget* source);
 
     Setup m_setup;
     QStackedWidget* m_pages = nullptr;
+    QPointer<QWidget> m_pickMark;   // "PickMark", behind the picked source
 };
 
 namespace lab {

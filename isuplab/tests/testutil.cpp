@@ -1,11 +1,13 @@
 #include "testutil.h"
 #include "clickguard.h"
+#include "fclabel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
+#include <QWheelEvent>
 #include <QTest>
 
 // The tests build the windows without the lab's application object, so the
@@ -30,6 +32,35 @@ void pressKey(QWidget* w, Qt::Key key, const QString& text) {
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QApplication::sendEvent(w, &press);
     QApplication::sendEvent(w, &release);
+}
+
+void wheel(QWidget* w, int delta) {
+    const QPointF at = QRectF(w->rect()).center();
+    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+}
+
+void keyInWindow(QWidget* window, Qt::Key key, Qt::KeyboardModifiers mods, bool autoRepeat) {
+    QWidget* to = window->focusWidget() ? window->focusWidget() : window;
+    const QString text = key == Qt::Key_Return || key == Qt::Key_Enter ? QStringLiteral("\r") : QString();
+    QKeyEvent press(QEvent::KeyPress, key, mods, text, autoRepeat);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text, autoRepeat);
+    QApplication::sendEvent(to, &press);
+    QApplication::sendEvent(to, &release);
+}
+
+bool pickMarked(QWidget* window, QWidget* source) {
+    auto* mark = window->findChild<QWidget*>(QStringLiteral("PickMark"));
+    if (!mark || !mark->isVisible() || mark->parentWidget() != source->parentWidget()) return false;
+    // Round the name's letters and under them: the name stays readable on
+    // the mark.
+    QRect letters = source->geometry();
+    if (auto* l = qobject_cast<FcLabel*>(source))
+        letters.setWidth(std::min(letters.width(), QFontMetrics(l->font()).horizontalAdvance(l->caption())));
+    const QWidget* parent = source->parentWidget();
+    return mark->geometry().contains(letters) &&
+           parent->children().indexOf(mark) < parent->children().indexOf(source);
 }
 
 void click(QWidget* w, QPoint at) {

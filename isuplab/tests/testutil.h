@@ -30,6 +30,17 @@ void checkAnswerBox(QWidget& window, const QString& box, const QString& filter, 
 // that has it now.
 void checkFocusChain(QWidget& window, const QStringList& chain);
 
+// One turn of the mouse wheel over w (delta 120 a notch; negative: towards
+// the student, down the page).
+void wheel(QWidget* w, int delta);
+// A key pressed and let go where the keyboard focus is in `window`;
+// autoRepeat: a press the held key repeats.
+void keyInWindow(QWidget* window, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier,
+                 bool autoRepeat = false);
+// The mark behind the picked name of an ordering question, if it is shown
+// around `source`.
+bool pickMarked(QWidget* window, QWidget* source);
+
 // Runs the event loop until pred() holds or timeoutMs passes.
 bool waitFor(const std::function<bool()>& pred, int timeoutMs = 2000);
 

@@ -145,7 +145,7 @@ void checkMarks(Tpart1& w, int n, bool wrong) {
         for (QCheckBox* b : {w.CheckBox1, w.CheckBox2, w.CheckBox3, w.CheckBox4, w.CheckBox5, w.CheckBox6,
                              w.CheckBox7}) {
             const bool mustTick = b == w.CheckBox1 || b == w.CheckBox4 || b == w.CheckBox6;
-            QCOMPARE(background(b) == clRed, wrong && mustTick);
+            QCOMPARE(background(b) == Tpart1::MarkRed, wrong && mustTick);
         }
         break;
     case 2:
@@ -161,7 +161,7 @@ void checkMarks(Tpart1& w, int n, bool wrong) {
         QCOMPARE(w.Edit1->text() + " " + w.Edit2->text() + " " + w.Edit3->text(), QString("MSU LSSU FISU"));
         break;
     case 5:
-        QCOMPARE(background(w.RadioButton3) == clFuchsia, wrong);
+        QCOMPARE(background(w.RadioButton3) == Tpart1::MarkFuchsia, wrong);
         break;
     case 6:
         QCOMPARE(w.fcButtonGroup1fcShapeBtn4->captionColor() == clRed, wrong);
@@ -176,9 +176,9 @@ void checkMarks(Tpart1& w, int n, bool wrong) {
         break;
     }
     case 8:
-        QCOMPARE(background(w.CheckBox11) == clRed, wrong);
+        QCOMPARE(background(w.CheckBox11) == Tpart1::MarkRed, wrong);
         for (QCheckBox* b : {w.CheckBox8, w.CheckBox9, w.CheckBox10, w.CheckBox12, w.CheckBox13})
-            QVERIFY(background(b) != clRed);
+            QVERIFY(background(b) != Tpart1::MarkRed);
         break;
     case 9: {
         QStringList read;
@@ -340,6 +340,26 @@ private slots:
         QCOMPARE(shown, inView);
     }
 
+    // The wheel moves the diagram as its scroll bar does, one small step a
+    // notch, also over the level buttons lying on it.
+    void diagramFollowsTheWheel() {
+        Tpart1 w;
+        w.show();
+        advanceTo(w, 2);
+        tu::wheel(w.Image1, -120);
+        QCOMPARE(w.ScrollBar1->value(), 20);
+        QCOMPARE(w.Image1->y(), -100);
+        for (int i = 0; i < 3; ++i) tu::wheel(w.Image1, -120);
+        QCOMPARE(w.fcShapeBtn2->y(), 760 - 5 * 80);
+        tu::wheel(w.fcShapeBtn2, -120);
+        tu::wheel(w.fcShapeBtn2, -120);
+        QCOMPARE(w.ScrollBar1->value(), 100);
+        QCOMPARE(w.fcShapeBtn1->y(), 817 - 500);
+        tu::wheel(w.Panel2, 120);
+        QCOMPARE(w.ScrollBar1->value(), 80);
+        QCOMPARE(w.Image1->y(), -400);
+    }
+
     // Pages with answer boxes give the first box the focus; Tab walks the
     // boxes in order and ends on "Принять".
     void focusAndTabOrder_data() {
@@ -390,8 +410,15 @@ private slots:
         Tpart1 w;
         w.show();
         advanceTo(w, 9);
+        // The picked name is marked until it is placed; a new pick moves
+        // the mark.
+        tu::click(w.Label29);                         // "F"
+        QVERIFY(tu::pickMarked(&w, w.Label29));
         tu::click(w.Label26);                         // "SIO"
+        QVERIFY(tu::pickMarked(&w, w.Label26));
+        QVERIFY(!tu::pickMarked(&w, w.Label29));
         tu::click(w.fcButtonGroup2fcShapeBtn4);
+        QVERIFY(!tu::pickMarked(&w, w.Label26));
         tu::click(w.fcButtonGroup2fcShapeBtn6);
         QCOMPARE(w.fcButtonGroup2fcShapeBtn4->caption(), QString("SIO"));
         QCOMPARE(w.fcButtonGroup2fcShapeBtn6->caption(), QString("?"));

@@ -658,8 +658,14 @@ private slots:
         QCOMPARE(w.PickedText, QString("???"));
         tu::click(w.fcLabel17);
         QCOMPARE(w.fcLabel17->caption(), QString("???"));
+        // The picked name is marked until it is placed.
+        tu::click(w.fcLabel11);                       // "IAM"
+        QVERIFY(tu::pickMarked(&w, w.fcLabel11));
         tu::click(w.fcLabel13);                       // "REL"
+        QVERIFY(tu::pickMarked(&w, w.fcLabel13));
+        QVERIFY(!tu::pickMarked(&w, w.fcLabel11));
         tu::click(w.fcLabel15);
+        QVERIFY(!tu::pickMarked(&w, w.fcLabel13));
         tu::click(w.fcLabel16);
         QCOMPARE(w.fcLabel15->caption(), QString("REL"));
         QCOMPARE(w.fcLabel16->caption(), QString("???"));
@@ -908,6 +914,16 @@ private slots:
             QCOMPARE(w.fcLabel1->y() - w.Image1->y(), 109);
             QCOMPARE(w.fcLabel3->y() - w.Image1->y(), 400);
         }
+        // The wheel over the picture or a label on it: the bar's small step
+        // a notch, within the bar's limits.
+        tu::wheel(w.Image1, -120);
+        QCOMPARE(w.ScrollBar1->value(), 35);
+        QCOMPARE(w.Image1->y(), -105);
+        for (int i = 0; i < 3; ++i) tu::wheel(w.fcLabel3, -120);
+        QCOMPARE(w.ScrollBar1->value(), 100);
+        QCOMPARE(w.fcLabel3->y() - w.Image1->y(), 400);
+        tu::wheel(w.ScrollBar1, 120);
+        QCOMPARE(w.ScrollBar1->value(), 65);
     }
 
     // Looking something up changes nothing in the test: from every kind of

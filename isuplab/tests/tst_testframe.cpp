@@ -48,6 +48,8 @@ public:
         CheckBox1 = lab::make<QCheckBox>(p1, "CheckBox1", 10, 10, 100, 20);
         CheckBox1->setText("ticked");
         Accept1 = lab::make<QPushButton>(p1, "Accept1", 10, 50, 100, 30);
+        // As the windows' image buttons: Enter does not press them.
+        Accept1->setAutoDefault(false);
         connect(Accept1, &QPushButton::clicked, this, [this] {
             answer(CheckBox1->isChecked(), [this] { lab::setColors(CheckBox1, QColor(), clRed); });
         });
@@ -60,12 +62,13 @@ public:
         Source1->setCaption("A");
         Source2->setCaption("B");
         for (FcLabel* s : {Source1, Source2})
-            connect(s, &FcLabel::clicked, this, [this, s] { pick(s->caption()); });
+            connect(s, &FcLabel::clicked, this, [this, s] { pick(s, s->caption()); });
         for (FcLabel* s : {Slot1, Slot2}) {
             s->setCaption("?");
             connect(s, &FcLabel::clicked, this, [this, s] { s->setCaption(takePick()); });
         }
         Accept2 = lab::make<QPushButton>(p2, "Accept2", 10, 50, 100, 30);
+        Accept2->setAutoDefault(false);
         connect(Accept2, &QPushButton::clicked, this, [this] {
             answer(Slot1->caption() == "A" && Slot2->caption() == "B", [this] {
                 Slot1->setCaption("A");
@@ -267,34 +270,88 @@ private slots:
         QVERIFY(w.Button1->isDown());
     }
 
+    // Enter (or the keypad's Enter) on a finished question goes on as
+    // "&Далее" does; on a question still open it does nothing, and a held
+    // key goes on once.
+    void enterGoesOnFromAFinishedQuestion_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void enterGoesOnFromAFinishedQuestion() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Quiz w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto enter = [&](bool held = false) {
+            tu::keyInWindow(&w, Qt::Key(key), Qt::KeyboardModifiers(modifiers), held);
+        };
+        auto page = [&] { return w.PageControl1->currentWidget()->objectName(); };
+        enter();
+        QCOMPARE(page(), QString("TabSheet1"));
+        QVERIFY(!w.Timer1->isActive() && !w.Panel0->isVisible());
+        answerQ1(w, true);
+        // Held from before: the repeats do not go on.
+        enter(true);
+        QVERIFY(w.Panel0->isVisible());
+        QCOMPARE(page(), QString("TabSheet1"));
+        // A fresh press goes on; the key still held does not answer or skip
+        // the next question.
+        enter();
+        QCOMPARE(page(), QString("TabSheet2"));
+        QVERIFY(!w.Panel0->isVisible());
+        for (int i = 0; i < 5; ++i) enter(true);
+        enter();
+        QCOMPARE(page(), QString("TabSheet2"));
+        QVERIFY(!w.Timer1->isActive() && !w.Panel0->isVisible());
+        QCOMPARE(w.Label5->text(), QString("1"));
+        // After the last question it ends the run as the button does.
+        answerQ2(w, true);
+        enter();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(lab::tag(Form1->Label4), 2);
+    }
+
     // Each action: "pick X" clicks source X, "place N" clicks slot N.
     void pickAndPlace_data() {
         QTest::addColumn<QStringList>("actions");
         QTest::addColumn<QString>("slot1");
         QTest::addColumn<QString>("slot2");
+        QTest::addColumn<QString>("marked");   // source shown as picked at the end
         QTest::newRow("nothing picked writes the placeholder")
-            << QStringList{"place 1"} << "?" << "?";
+            << QStringList{"place 1"} << "?" << "?" << "";
         QTest::newRow("pick and place")
-            << QStringList{"pick A", "place 1", "pick B", "place 2"} << "A" << "B";
+            << QStringList{"pick A", "place 1", "pick B", "place 2"} << "A" << "B" << "";
         QTest::newRow("a placement uses the pick up")
-            << QStringList{"pick A", "place 1", "place 2"} << "A" << "?";
+            << QStringList{"pick A", "place 1", "place 2"} << "A" << "?" << "";
         QTest::newRow("second click on the same slot clears it")
-            << QStringList{"pick A", "place 1", "place 1"} << "?" << "?";
+            << QStringList{"pick A", "place 1", "place 1"} << "?" << "?" << "";
         QTest::newRow("the same name twice")
-            << QStringList{"pick A", "place 1", "pick A", "place 2"} << "A" << "A";
+            << QStringList{"pick A", "place 1", "pick A", "place 2"} << "A" << "A" << "";
         QTest::newRow("the last pick counts")
-            << QStringList{"pick A", "pick B", "place 2"} << "?" << "B";
+            << QStringList{"pick A", "pick B", "place 2"} << "?" << "B" << "";
         QTest::newRow("overwrite a placed name")
-            << QStringList{"pick A", "place 1", "pick B", "place 1"} << "B" << "?";
+            << QStringList{"pick A", "place 1", "pick B", "place 1"} << "B" << "?" << "";
+        QTest::newRow("picked, waiting")
+            << QStringList{"pick A"} << "?" << "?" << "A";
+        QTest::newRow("a new pick moves the mark")
+            << QStringList{"pick A", "pick B"} << "?" << "?" << "B";
+        QTest::newRow("picked after a placement")
+            << QStringList{"pick A", "place 1", "pick B"} << "A" << "?" << "B";
     }
     void pickAndPlace() {
         QFETCH(QStringList, actions);
         QFETCH(QString, slot1);
         QFETCH(QString, slot2);
+        QFETCH(QString, marked);
         Quiz w;
         w.show();
         answerQ1(w, true);
         tu::click(w.Button1);
+        QVERIFY(!tu::pickMarked(&w, w.Source1) && !tu::pickMarked(&w, w.Source2));
         for (const QString& a : actions) {
             const QString arg = a.section(' ', 1);
             if (a.startsWith("pick")) tu::click(arg == "A" ? w.Source1 : w.Source2);
@@ -303,8 +360,11 @@ private slots:
         QCOMPARE(w.Slot1->caption(), slot1);
         QCOMPARE(w.Slot2->caption(), slot2);
         QCOMPARE(w.Source1->caption(), QString("A"));   // sources stay where they are
+        QCOMPARE(tu::pickMarked(&w, w.Source1), marked == "A");
+        QCOMPARE(tu::pickMarked(&w, w.Source2), marked == "B");
         tu::click(w.Accept2);
         tick(w);
+        QVERIFY(!tu::pickMarked(&w, w.Source1) && !tu::pickMarked(&w, w.Source2));
         const bool right = slot1 == "A" && slot2 == "B";
         QCOMPARE(w.rightValue->text(), right ? QString("2") : QString("1"));
         QCOMPARE(w.Slot1->caption(), QString("A"));    // the right order is shown

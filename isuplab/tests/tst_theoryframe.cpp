@@ -8,12 +8,18 @@
 #include "mainwindow.h"
 #include "teor1window.h"
 #include "teor2window.h"
+#include "fclabel.h"
+#include "picturebox.h"
 #include "testutil.h"
 
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
+#include <QSet>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -53,6 +59,61 @@ void command(TheoryFrame* w, const QString& c) {
         {"no", "Button2"},                          {"next", "fcButtonGroup1fcImageBtn1"},
         {"prev", "fcButtonGroup1fcImageBtn2"},      {"back", "fcImageBtn1"}};
     press(w, names.value(c));
+}
+
+// The page of the window's page set that holds w.
+QWidget* pageOf(TheoryFrame* win, QWidget* w) {
+    while (w && w->parentWidget() != win->PageControl1) w = w->parentWidget();
+    return w;
+}
+
+// A rectangle of w where it shows on `page`: cut by every parent on the way,
+// as a scrolled picture is cut by its panel.
+QRect onPage(QWidget* w, QRect r, QWidget* page) {
+    r = QRect(w->mapTo(page, r.topLeft()), r.size());
+    for (QWidget* p = w->parentWidget(); p && p != page; p = p->parentWidget())
+        r &= QRect(p->mapTo(page, QPoint(0, 0)), p->size());
+    return r & page->rect();
+}
+
+// Where a text's letters are: the label cut to the lines its text takes.
+QRect lettersOnPage(QWidget* l, QWidget* page) {
+    QString text;
+    int flags = 0;
+    QRect box = l->rect();
+    if (auto* q = qobject_cast<QLabel*>(l)) {
+        text = q->text();
+        flags = int(q->alignment()) | (q->wordWrap() ? Qt::TextWordWrap : 0);
+        box = q->contentsRect();
+    } else if (auto* f = qobject_cast<FcLabel*>(l)) {
+        text = f->caption();
+        flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    }
+    const QRect need = QFontMetrics(l->font()).boundingRect(box, flags, text);
+    return onPage(l, need & box, page);
+}
+
+// Whether a picture puts any ink (a line, a letter, a coloured box: a pixel
+// neither transparent nor of the picture's plain ground) into `r`, a
+// rectangle of its page.
+bool inkIn(PictureBox* img, QWidget* page, const QRect& r) {
+    const QImage pic = img->picture().convertToFormat(QImage::Format_ARGB32);
+    QHash<QRgb, int> count;
+    for (int y = 0; y < pic.height(); y += 3)
+        for (int x = 0; x < pic.width(); x += 3) ++count[pic.pixel(x, y)];
+    QRgb ground = 0;
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        if (it.value() > count.value(ground)) ground = it.key();
+    // Only the part of the picture that shows, as its panel cuts it.
+    const QRect shown = onPage(img, img->rect(), page) & r;
+    const QPoint origin = img->mapTo(page, QPoint(0, 0));
+    const double sx = double(pic.width()) / img->width(), sy = double(pic.height()) / img->height();
+    for (int y = shown.top(); y <= shown.bottom(); ++y)
+        for (int x = shown.left(); x <= shown.right(); ++x) {
+            const QRgb p = pic.pixel(int((x - origin.x()) * sx), int((y - origin.y()) * sy));
+            if (qAlpha(p) > 0 && p != ground) return true;
+        }
+    return false;
 }
 
 } // namespace
@@ -235,6 +296,96 @@ private slots:
         w->show();
         tu::pressKey(w.get(), Qt::Key_Escape);
         QVERIFY(w->isVisible());
+    }
+
+    // No text of any page runs into a picture's drawing: a line struck
+    // through by a picture's frame or hidden under its boxes cannot be read
+    // (a text may stand on a picture's plain ground). The captions that
+    // belong to a scrolled picture lie on it on purpose and scroll with it.
+    void textsStayClearOfPictures_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("teor1") << "teor1";
+        QTest::newRow("teor2") << "teor2";
+    }
+    void textsStayClearOfPictures() {
+        QFETCH(QString, kind);
+        std::unique_ptr<TheoryFrame> w(::kind(kind).make());
+        w->show();
+        // ... and so does the link "см. таблицу" on its white ground.
+        const QSet<QString> onPurpose = {"Image5/Label12", "Image5/Label13", "Image1/fcLabel1",
+                                         "Image1/fcLabel2", "Image1/fcLabel3", "Image4/fcLabel4"};
+        QStringList overlaps;
+        int pairs = 0;
+        for (int i = 0; i < w->PageControl1->count(); ++i) {
+            QWidget* page = w->PageControl1->widget(i);
+            w->PageControl1->setCurrentWidget(page);
+            QList<QWidget*> texts;
+            for (QLabel* l : page->findChildren<QLabel*>()) texts << l;
+            for (FcLabel* l : page->findChildren<FcLabel*>()) texts << l;
+            for (PictureBox* img : page->findChildren<PictureBox*>()) {
+                if (!img->isVisibleTo(page)) continue;
+                for (QWidget* t : texts) {
+                    if (!t->isVisibleTo(page) || pageOf(w.get(), t) != page) continue;
+                    const QString pair = img->objectName() + QLatin1Char('/') + t->objectName();
+                    ++pairs;
+                    if (onPurpose.contains(pair)) continue;
+                    const QRect letters = lettersOnPage(t, page);
+                    if (inkIn(img, page, letters))
+                        overlaps << QStringLiteral("%1 %2 (text at %3,%4 %5x%6)")
+                                        .arg(page->objectName(), pair)
+                                        .arg(letters.x()).arg(letters.y()).arg(letters.width()).arg(letters.height());
+                }
+            }
+        }
+        QVERIFY(pairs > 0);
+        QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QStringLiteral(", "))));
+    }
+
+    // The wheel over a tall scrolled picture moves its scroll bar a small
+    // step a notch, within the bar's limits, and the picture follows.
+    void wheelScrollsTheTallPictures_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("k");
+        QTest::newRow("teor1 1.2") << "teor1" << 2 << "ScrollBar1" << "Image1" << 4;
+        QTest::newRow("teor1 sequence numbers") << "teor1" << 8 << "ScrollBar2" << "Image5" << 3;
+        QTest::newRow("teor2 structure") << "teor2" << 2 << "ScrollBar1" << "Image1" << 4;
+    }
+    void wheelScrollsTheTallPictures() {
+        QFETCH(QString, kind);
+        QFETCH(int, page);
+        QFETCH(QString, bar);
+        QFETCH(QString, picture);
+        QFETCH(int, k);
+        std::unique_ptr<TheoryFrame> w(::kind(kind).make());
+        w->show();
+        w->openPage(page);
+        QWidget* p = w->page(page);
+        auto* sb = p->findChild<QScrollBar*>(bar);
+        auto* img = p->findChild<PictureBox*>(picture);
+        QVERIFY(sb && img);
+        auto wheel = [](QWidget* over, int delta) { tu::wheel(over, delta); };
+        // Down one notch over the picture: one small step of the bar.
+        wheel(img, -120);
+        QCOMPARE(sb->value(), sb->singleStep());
+        QCOMPARE(img->y(), -k * sb->value());
+        // Half notches of a fine wheel add up.
+        wheel(img, -60);
+        QCOMPARE(sb->value(), sb->singleStep());
+        wheel(img, -60);
+        QCOMPARE(sb->value(), std::min(sb->maximum(), 2 * sb->singleStep()));
+        // Far down stops at the bar's end, and the wheel over the bar itself
+        // keeps the same step.
+        for (int i = 0; i < 10; ++i) wheel(img, -120);
+        QCOMPARE(sb->value(), sb->maximum());
+        QCOMPARE(img->y(), -k * sb->maximum());
+        wheel(sb, 120);
+        QCOMPARE(sb->value(), sb->maximum() - sb->singleStep());
+        for (int i = 0; i < 10; ++i) wheel(img, 120);
+        QCOMPARE(sb->value(), 0);
+        QCOMPARE(img->y(), 0);
     }
 
     // Opened by the main window as a stage: every opening is a new window on

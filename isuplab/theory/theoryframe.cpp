@@ -12,6 +12,7 @@
 #include "mainwindow.h"
 #include "pagekit.h"
 #include "picturebox.h"
+#include "wheelscroll.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -226,6 +227,8 @@ QScrollBar* TheoryFrame::addScrollBar(QWidget* parent, const char* name, const Q
     s->setFocusPolicy(Qt::TabFocus);
     lab::describe(s, QStringLiteral("Прокрутка рисунка"));
     lab::revealFocus(s);
+    // The picture lies in the bar's parent: the wheel over it moves the bar.
+    lab::wheelScrolls(parent, s);
     return s;
 }
 

@@ -256,25 +256,31 @@ void title(pk::Canvas& c) {
 
 // ---- framed stone -------------------------------------------------------------
 
-void stone(pk::Canvas& c) {
-    const int W = c.width(), H = c.height(), frame = 16;
-    QImage& img = c.image();
+// Granite: a cloudy ground, crystals and a few darker veins. `base` is the
+// darkest ground, `cloud` how far the clouds lighten it, `strength` scales
+// crystals, veins and specks (1: the stone of the inner pages).
+void granite(QImage& img, double base, double cloud, double strength) {
+    const int W = img.width(), H = img.height();
     for (int y = 0; y < H; ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < W; ++x) {
-            // Granite: a cloudy ground, crystals and a few darker veins.
             const double ground = fbm(x / 140.0, y / 140.0, 5, 101);
             const double grainV = fbm(x / 5.0, y / 5.0, 2, 202);
             const double vein = std::abs(fbm(x / 220.0, y / 90.0, 5, 303) - 0.5);
-            double v = 108 + 44 * ground + 30 * (grainV - 0.5);
-            if (vein < 0.018) v -= 26 * (1 - vein / 0.018);
+            double v = base + cloud * ground + strength * 30 * (grainV - 0.5);
+            if (vein < 0.018) v -= strength * 26 * (1 - vein / 0.018);
             const double speck = hash2(x, y, 404);
-            if (speck > 0.985) v += 40;
-            else if (speck < 0.02) v -= 45;
+            if (speck > 0.985) v += strength * 40;
+            else if (speck < 0.02) v -= strength * 45;
             line[x] = qRgb(clamp255(v * 1.03), clamp255(v * 1.0), clamp255(v * 0.95));
         }
     }
-    // The frame: a bevelled rim, light from the upper left, and a groove.
+}
+
+// The frame of a stone page: a bevelled rim, light from the upper left, and
+// a groove.
+void stoneFrame(QImage& img) {
+    const int W = img.width(), H = img.height(), frame = 16;
     for (int y = 0; y < H; ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < W; ++x) {
@@ -290,7 +296,41 @@ void stone(pk::Canvas& c) {
             line[x] = qRgb(clamp255(qRed(line[x]) * k), clamp255(qGreen(line[x]) * k), clamp255(qBlue(line[x]) * k));
         }
     }
+}
+
+void stone(pk::Canvas& c) {
+    QImage& img = c.image();
+    granite(img, 108, 44, 1);
+    stoneFrame(img);
     grain(img, 6, 0.12, 9);
+}
+
+// The results page: a pale, calm stone on which the dark captions read, and
+// sunken dark windows where the lime values stand, as on a scoreboard: the
+// surname (room for 15 wide letters, short of "Время начала :"), the group
+// (5 letters, short of "Время окончания :"), and the two counts.
+void results(pk::Canvas& c) {
+    QImage& img = c.image();
+    granite(img, 224, 16, 0.3);
+    stoneFrame(img);
+    grain(img, 4, 0.05, 9);
+    QPainter& p = c.painter();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor glass(24, 32, 36);
+    for (const QRectF r : {QRectF(156, 124, 306, 40), QRectF(156, 166, 150, 40), QRectF(532, 228, 70, 92)}) {
+        // Sunken: dark upper and left rim, light lower and right rim.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 170));
+        p.drawRoundedRect(r.adjusted(-1, -1, 3, 3), 7, 7);
+        p.setBrush(QColor(70, 66, 60));
+        p.drawRoundedRect(r.adjusted(-3, -3, 1, 1), 7, 7);
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, glass.darker(130));
+        g.setColorAt(1, glass);
+        p.setBrush(g);
+        p.drawRoundedRect(r, 6, 6);
+    }
+    c.end();
 }
 
 // ---- terminal ---------------------------------------------------------------
@@ -477,6 +517,7 @@ void rack(pk::Canvas& c) {
 #define SET "isuplab/main/pictures"
 PK_PICTURE_EX(SET, "title.jpg", 794, 590, title, 88, true);
 PK_PICTURE_EX(SET, "stone.jpg", 794, 590, stone, 86, true);
+PK_PICTURE_EX(SET, "results.jpg", 794, 590, results, 88, true);
 PK_PICTURE_EX(SET, "terminal.png", 209, 185, terminal, -1, true);
 PK_PICTURE(SET, "ball.png", 128, 128, ball);
 PK_PICTURE_EX(SET, "about.png", 79, 116, rack, -1, true);

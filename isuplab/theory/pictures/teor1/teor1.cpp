@@ -117,8 +117,11 @@ void ss7Model(Canvas& c) {
 
 // ---- Level 1: the signalling data link (606 x 345) ------------------------
 void dataLink(Canvas& c) {
-    background(c, "#ffffff");
-    border(c);
+    // The page's text begins on the last row of the picture's place: the
+    // drawing ends short of it.
+    const double H = c.height() - 4;
+    c.rect({0, 0, double(c.width()), H}, rgb("#ffffff"));
+    c.rect({0.5, 0.5, c.width() - 1.0, H - 1.0}, Qt::NoBrush, pen(rgb("#808080")));
     for (auto [x0, name] : {std::pair{10.0, "Пункт сигнализации А"}, std::pair{406.0, "Пункт сигнализации Б"}}) {
         c.rect({x0, 12, 190, 282}, rgb("#f4f8ff"), pen(rgb("#4060a0"), 1, {6, 3}));
         ctext(c, x0, 14, 190, 22, name, bold(13), rgb("#203060"));
@@ -140,7 +143,7 @@ void dataLink(Canvas& c) {
     c.doubleArrow({190, 68}, {421, 68}, rgb("#000080"), 1.5, 9);
     ctext(c, 200, 40, 206, 20, "Звено сигнализации", bold(12), rgb("#000080"));
     ctext(c, 200, 72, 206, 22, "(уровни 1 и 2 МТР)", sans(11), rgb("#000080"));
-    ctext(c, 10, 304, 586, 38,
+    ctext(c, 10, 300, 586, 36,
           "Звено данных сигнализации (уровень 1 МТР): двунаправленный канал\n"
           "64 кбит/с от терминала до терминала через коммутацию и мультиплексирование",
           bold(12), rgb("#c00000"));
@@ -148,8 +151,11 @@ void dataLink(Canvas& c) {
 
 // ---- Level 2: the signalling link between two terminals (620 x 376) -------
 void signallingLink(Canvas& c) {
-    background(c, "#ffffff");
-    border(c);
+    // The page's text begins 8 pixels above the bottom of the picture's
+    // place: the drawing ends short of it and the rest stays transparent.
+    const double H = c.height() - 14;
+    c.rect({0, 0, double(c.width()), H}, rgb("#ffffff"));
+    c.rect({0.5, 0.5, c.width() - 1.0, H - 1.0}, Qt::NoBrush, pen(rgb("#808080")));
     const char* blocks[] = {"Разграничение СЕ флагами,\nвставка и удаление битов", "Обнаружение ошибок (CK)",
                             "Исправление ошибок:\nFSN, FIB / BSN, BIB, буфер", "Контроль частоты ошибок",
                             "Фазирование звена"};
@@ -173,7 +179,7 @@ void signallingLink(Canvas& c) {
     ctext(c, 214, 244, 192, 22, "СЕ с подтверждениями (BSN, BIB)", bold(11));
     ctext(c, 214, 160, 192, 54, "Звено данных\nсигнализации\n64 кбит/с (уровень 1)", bold(12), rgb("#000080"));
     // A piece of the bit stream: units delimited by flags.
-    c.label({310, 324}, u("Поток на звене (передача справа налево):"), bold(12), Qt::black, Canvas::Middle);
+    c.label({310, 316}, u("Поток на звене (передача справа налево):"), bold(12), Qt::black, Canvas::Middle);
     struct Unit { const char* label; double w; const char* fill; };
     const Unit units[] = {{"F", 30, "#c0dcc0"},    {"ЗНСЕ", 110, "#cfe6ff"}, {"F", 30, "#c0dcc0"},
                           {"ЗПСЕ", 70, "#f0f0f0"}, {"F", 30, "#c0dcc0"},     {"СЕСЗ", 80, "#fff4d0"},
@@ -182,10 +188,10 @@ void signallingLink(Canvas& c) {
     for (const Unit& un : units) total += un.w;
     double x = 310 - total / 2;
     for (const Unit& un : units) {
-        box(c, x, 334, un.w, 30, un.label, {rgb(un.fill)}, bold(12));
+        box(c, x, 325, un.w, 30, un.label, {rgb(un.fill)}, bold(12));
         x += un.w;
     }
-    c.label({x + 8, 354}, u("01111110 = F"), sans(11), rgb("#006000"));
+    c.label({x + 8, 345}, u("01111110 = F"), sans(11), rgb("#006000"));
 }
 
 // ---- Level 3: its structure (577 x 250) -----------------------------------
