@@ -57,19 +57,42 @@ inline void setColorRole(QWidget* w, QPalette::ColorRole role, const QColor& col
     w->setPalette(p);
 }
 
-// Fills the control's background with one colour.
+// Fills a window's or a frame's background with one colour. Only the window
+// role changes: the buttons on it keep the platform's face.
 inline void setBackground(QWidget* w, const QColor& color) {
     setColorRole(w, QPalette::Window, color);
     w->setAutoFillBackground(true);
 }
 
-// Text colour of a label, button or edit.
-inline void setTextColor(QWidget* w, const QColor& color) {
+// A control's text colour (labels, buttons, check boxes, edit boxes) and, if
+// given, its background colour, which it then fills. The background goes to
+// the button role too, so the box of a check box or a button face follows.
+inline void setColors(QWidget* w, const QColor& text, const QColor& background = QColor()) {
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, color);
-    p.setColor(QPalette::ButtonText, color);
-    p.setColor(QPalette::Text, color);
+    if (text.isValid()) {
+        p.setColor(QPalette::WindowText, text);
+        p.setColor(QPalette::Text, text);
+        p.setColor(QPalette::ButtonText, text);
+    }
+    if (background.isValid()) {
+        p.setColor(QPalette::Window, background);
+        p.setColor(QPalette::Button, background);
+        w->setAutoFillBackground(true);
+    }
     w->setPalette(p);
+}
+
+// Locks a panel of controls: it and its controls take no more input, but
+// they keep their looks (marks, coloured texts), as the platform showed a
+// disabled panel (see looksEnabled).
+inline void lockPanel(QWidget* panel) {
+    QPalette p = panel->palette();
+    for (int r = 0; r < QPalette::NColorRoles; ++r) {
+        const auto role = QPalette::ColorRole(r);
+        p.setBrush(QPalette::Disabled, role, p.brush(QPalette::Active, role));
+    }
+    panel->setPalette(p);
+    panel->setEnabled(false);
 }
 
 // The look every window of the lab work shares: borderless, 802 x 600 at the

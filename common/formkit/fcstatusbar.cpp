@@ -1,4 +1,6 @@
 #include "fcstatusbar.h"
+#include "build.h"
+#include "colors.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -87,3 +89,22 @@ void FcStatusBar::paintEvent(QPaintEvent*) {
         x += pn.width;
     }
 }
+
+namespace lab {
+FcStatusBar* clockStrip(QWidget* parent, const char* name, const QRect& g, FcStatusBar::Panel clock,
+                        const QImage& face) {
+    auto* bar = make<FcStatusBar>(parent, name, g);
+    if (!face.isNull()) {
+        FcStatusBar::Panel p;
+        p.kind = FcStatusBar::Picture;
+        p.width = 20;
+        p.color = col::clSilver;
+        p.bevel = FcStatusBar::Raised;
+        p.picture = face;
+        bar->addPanel(p);
+    }
+    clock.kind = FcStatusBar::Clock;
+    bar->addPanel(clock);
+    return bar;
+}
+} // namespace lab

@@ -48,3 +48,11 @@ private:
     QVector<Panel> m_panels;
     QTimer m_timer;
 };
+
+namespace lab {
+// A clock strip as the windows place them: the time of day in the look of
+// `clock` (a Clock panel whatever its kind says), after a clock face in a
+// raised silver panel 20 pixels wide when a face is given.
+FcStatusBar* clockStrip(QWidget* parent, const char* name, const QRect& geometry, FcStatusBar::Panel clock,
+                        const QImage& face = QImage());
+} // namespace lab

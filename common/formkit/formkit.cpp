@@ -8,9 +8,24 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
+#include <algorithm>
 #include <vector>
 
 namespace lab {
+
+namespace {
+// What both label builders do.
+QLabel* placeLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
+                   const QFont& font, const QColor& color, Qt::Alignment align, bool wordWrap) {
+    auto* l = make<QLabel>(parent, name, geometry);
+    l->setText(caption(text));
+    l->setFont(font);
+    l->setAlignment(align);
+    l->setWordWrap(wordWrap);
+    setColors(l, color);
+    return l;
+}
+} // namespace
 
 QLabel* label(QWidget* parent, const char* name, QRect geometry, const QString& text,
               const QFont& font, const QColor& color, Qt::Alignment align, bool wordWrap) {
@@ -18,14 +33,19 @@ QLabel* label(QWidget* parent, const char* name, QRect geometry, const QString& 
         const int h = QFontMetrics(font).height();
         geometry.setSize({qMax(parent->width() - geometry.left(), 1), h});
     }
-    auto* l = make<QLabel>(parent, name, geometry, text);
-    l->setFont(font);
+    QLabel* l = placeLabel(parent, name, geometry, text, font, color, align, wordWrap);
     l->setTextFormat(Qt::PlainText);
-    l->setAlignment(align);
-    l->setWordWrap(wordWrap);
     l->setAttribute(Qt::WA_TranslucentBackground);
     l->setAutoFillBackground(false);
-    setTextColor(l, color);
+    return l;
+}
+
+QLabel* fittedLabel(QWidget* parent, const char* name, const QRect& g, const QString& text,
+                    const QFont& font, const QColor& color, bool transparent, bool wordWrap) {
+    QLabel* l = placeLabel(parent, name, g, text, font, color, Qt::AlignLeft | Qt::AlignTop, wordWrap);
+    l->setAutoFillBackground(!transparent);
+    const QSize need = wordWrap ? QSize(g.width(), l->heightForWidth(g.width())) : l->sizeHint();
+    l->resize(std::max(g.width(), need.width()), std::max(g.height(), need.height()));
     return l;
 }
 

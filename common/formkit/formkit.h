@@ -14,12 +14,21 @@ class LabBevel;
 // named as in the original forms, placed in pixels (see lab::make).
 namespace lab {
 
-// A transparent label. A geometry with zero size makes it size itself to the
-// text (the original's auto-size labels); it then reaches the parent's right
-// edge so that a longer caption written later is never clipped.
+// The two ways the forms place a plain label (text with Windows line
+// breaks, in its face and colour):
+// label: transparent, plain text. A geometry with zero size makes it size
+// itself to the text (the original's auto-size labels); it then reaches the
+// parent's right edge so that a longer caption written later is never
+// clipped.
 QLabel* label(QWidget* parent, const char* name, QRect geometry, const QString& text,
               const QFont& font, const QColor& color,
               Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop, bool wordWrap = false);
+// fittedLabel: text at the top left, never narrower or lower than its text
+// (the layouts were measured with other fonts, and a clipped caption is
+// worse than a slightly larger box), opaque in the parent's colour unless
+// transparent.
+QLabel* fittedLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
+                    const QFont& font, const QColor& color, bool transparent = false, bool wordWrap = false);
 
 // A picture from the resources, stretched over its geometry.
 QLabel* picture(QWidget* parent, const char* name, QRect geometry, const QString& resource);

@@ -30,9 +30,7 @@ QLabel* addText(QWidget* parent, const char* name, const QRect& r, const QString
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setFont(font);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, color);
-    l->setPalette(pal);
+    setColors(l, color);
     l->setText(caption(text));
     return l;
 }

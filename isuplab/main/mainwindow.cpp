@@ -150,12 +150,6 @@ constexpr Band kBands[] = {
     {INT_MIN, "Плохо !"},
 };
 
-void setTextColor(QWidget* w, const QColor& c) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, c);
-    w->setPalette(pal);
-}
-
 // A transparent plain label that, like the original's, sizes itself to its
 // caption whenever the caption changes.
 void setCaption(QLabel* l, const QString& text) {
@@ -166,24 +160,22 @@ void setCaption(QLabel* l, const QString& text) {
 QLabel* plainLabel(QWidget* page, const char* name, QPoint at, const QColor& color, const QFont& f) {
     auto* l = lab::make<QLabel>(page, name, at.x(), at.y(), 10, 10);
     l->setFont(f);
-    setTextColor(l, color);
+    lab::setColors(l, color);
     return l;
 }
 
 // Copies a clock strip's clock panel: the time of day at this moment.
 QString clockOf(FcStatusBar* bar) { return bar->panelText(0); }
 
+// The pages' clock strips: lime on black, in the page's size of face.
 FcStatusBar* clockStrip(QWidget* page, const char* name, QRect geo, int px) {
-    auto* bar = lab::make<FcStatusBar>(page, name, geo.x(), geo.y(), geo.width(), geo.height());
     FcStatusBar::Panel p;
     p.name = QStringLiteral("Panel0");
-    p.kind = FcStatusBar::Clock;
     p.width = 50;
     p.color = clBlack;
     p.textColor = clLime;
     p.font = lab::font(kMsSans, px);
-    bar->addPanel(p);
-    return bar;
+    return lab::clockStrip(page, name, geo, p);
 }
 
 FcImager* background(QWidget* page, const char* name, QRect geo, const char* file) {
@@ -210,10 +202,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setGeometry(0, 0, 802, 600);
     setFixedSize(802, 600);
     setFont(lab::defaultFont());
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, clBtnFace);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    lab::setBackground(this, clBtnFace);
     if (!Form1) Form1 = this;
 
     openStage = [this](Stage s) {
@@ -332,10 +321,7 @@ void TForm1::buildResultsPage() {
 
 void TForm1::buildAboutPage() {
     Panel1 = lab::make<QFrame>(TabSheet8, "Panel1", 0, 0, 794, 590);
-    QPalette pal = Panel1->palette();
-    pal.setColor(QPalette::Window, clNavy);
-    Panel1->setPalette(pal);
-    Panel1->setAutoFillBackground(true);
+    lab::setBackground(Panel1, clNavy);
     Panel1->lower();
     // The stone over the navy panel, darkened so the lime text stays legible.
     Image6 = background(Panel1, "Image6", {0, 0, 794, 590}, "stone.jpg");
@@ -350,7 +336,7 @@ void TForm1::buildAboutPage() {
     QFont aboutFont = lab::font(kMsSans, 24);
     aboutFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.4);
     Label8->setFont(aboutFont);
-    setTextColor(Label8, clLime);
+    lab::setColors(Label8, clLime);
     Label8->setWordWrap(true);
     Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label8->setText(QString::fromUtf8(about.readAll()));

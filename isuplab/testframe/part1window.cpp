@@ -1,6 +1,7 @@
 #include "part1window.h"
 #include "testpictures.h"
 #include "build.h"
+#include "formkit.h"
 #include "colors.h"
 #include "fcbuttongroup.h"
 #include "fcimagebtn.h"
@@ -152,9 +153,7 @@ FcButtonGroup* strip(QWidget* parent, const char* name, const QRect& r) {
     g->setVertical(false);
     g->setSpacing(2);
     g->setMargin(2);
-    QPalette pal = g->palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    g->setPalette(pal);
+    lab::setColorRole(g, QPalette::Window, Qt::black);
     g->setFont(times(27, true));
     return g;
 }
@@ -196,10 +195,10 @@ Tpart1::Tpart1(QWidget* parent) : TestFrame(kSetup, parent) {
 // ---- the questions -----------------------------------------------------------
 
 void Tpart1::buildQuestion1() {
-    Label1 = lab::label(TabSheet1, "Label1", {152, 504, 508, 48},
-                        "Вопрос :  Каким уровням ЭМВОС соответствуют уровни\r\n"
-                        "                 подсистемы передачи сообщений МТР ?",
-                        sans(19), clBlue, true);
+    Label1 = lab::fittedLabel(TabSheet1, "Label1", {152, 504, 508, 48},
+                              "Вопрос :  Каким уровням ЭМВОС соответствуют уровни\r\n"
+                              "                 подсистемы передачи сообщений МТР ?",
+                              sans(19), clBlue, true);
     Panel1 = questionPanel(TabSheet1, "Panel1", {32, 32, 729, 433}, LabPanel::Lowered, LabPanel::None, 3);
     Panel1->setFont(sans(16, true));
     lab::setColors(Panel1, clMaroon);
@@ -219,14 +218,14 @@ void Tpart1::buildQuestion1() {
 }
 
 void Tpart1::buildQuestion2() {
-    Label2 = lab::label(TabSheet2, "Label2", {8, 504, 778, 48},
-                        "Вопрос :   Какой из уровней МТР выполняет функцию  деления передаваемой\r\n"
-                        "                информации на сигнальные единицы посредством флагов ?",
-                        sans(19, true), clNavy, true);
-    Label9 = lab::label(TabSheet2, "Label9", {120, 504, 577, 48},
-                        "Уровень 2 МТР (канальный) выполняет функцию деления \r\n"
-                        " передаваемой информации на сигнальные единицы.",
-                        sans(19, true), clRed, true);
+    Label2 = lab::fittedLabel(TabSheet2, "Label2", {8, 504, 778, 48},
+                              "Вопрос :   Какой из уровней МТР выполняет функцию  деления передаваемой\r\n"
+                              "                информации на сигнальные единицы посредством флагов ?",
+                              sans(19, true), clNavy, true);
+    Label9 = lab::fittedLabel(TabSheet2, "Label9", {120, 504, 577, 48},
+                              "Уровень 2 МТР (канальный) выполняет функцию деления \r\n"
+                              " передаваемой информации на сигнальные единицы.",
+                              sans(19, true), clRed, true);
     Label9->hide();
     Panel2 = questionPanel(TabSheet2, "Panel2", {24, 8, 745, 465}, LabPanel::Lowered, LabPanel::Lowered, 2,
                            clSkyBlue);
@@ -270,11 +269,11 @@ void Tpart1::buildQuestion2() {
 }
 
 void Tpart1::buildQuestion3() {
-    Label10 = lab::label(TabSheet3, "Label10", {112, 488, 564, 72},
-                         "Вопрос :  Какая из данных сигнальных единиц используется\r\n"
-                         "               для передачи сигнальной информации, формируемой\r\n"
-                         "               подсистемами пользователей ?",
-                         sans(19), clBlue, true);
+    Label10 = lab::fittedLabel(TabSheet3, "Label10", {112, 488, 564, 72},
+                               "Вопрос :  Какая из данных сигнальных единиц используется\r\n"
+                               "               для передачи сигнальной информации, формируемой\r\n"
+                               "               подсистемами пользователей ?",
+                               sans(19), clBlue, true);
     Panel3 = questionPanel(TabSheet3, "Panel3", {8, 32, 777, 441}, LabPanel::Lowered, LabPanel::Lowered, 1);
     Image4 = picture(Panel3, "Image4", {170, 16, 597, 101}, "fisu.png");
     Image3 = picture(Panel3, "Image3", {88, 168, 684, 106}, "lssu.png");
@@ -291,9 +290,9 @@ void Tpart1::buildQuestion3() {
 }
 
 void Tpart1::buildQuestion4() {
-    Label12 = lab::label(TabSheet4, "Label12", {40, 528, 725, 24},
-                         "Вопрос :   Введите аббревиатуры соответствующих сигнальных единиц.",
-                         sans(19, true), clBlue, true);
+    Label12 = lab::fittedLabel(TabSheet4, "Label12", {40, 528, 725, 24},
+                               "Вопрос :   Введите аббревиатуры соответствующих сигнальных единиц.",
+                               sans(19, true), clBlue, true);
     Panel4 = questionPanel(TabSheet4, "Panel4", {32, 32, 729, 473}, LabPanel::Lowered, LabPanel::Lowered, 1,
                            clMoneyGreen);
     Image5 = picture(Panel4, "Image5", {56, 8, 634, 390}, "sutypes.png");
@@ -311,10 +310,10 @@ void Tpart1::buildQuestion4() {
         e->installEventFilter(noAutoSelect);
         this->*b.box = e;
     }
-    Label11 = lab::label(Panel4, "Label11", {24, 424, 681, 32},
-                         "        Ответ вводить английскими большими буквами ! (Для перехода к следующему окну\r\n"
-                         "ввода используйте клавишу  \"Tab\", для удаления введенных символов клавишу \"Delete\").",
-                         sans(13, true), clRed, true, true);
+    Label11 = lab::fittedLabel(Panel4, "Label11", {24, 424, 681, 32},
+                               "        Ответ вводить английскими большими буквами ! (Для перехода к следующему окну\r\n"
+                               "ввода используйте клавишу  \"Tab\", для удаления введенных символов клавишу \"Delete\").",
+                               sans(13, true), clRed, true, true);
     fcImageBtn2 = acceptButton(Panel4, "fcImageBtn2", {168, 296, 97, 57}, " Принять", sans(13, true), clBlack);
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Edit3);
@@ -323,10 +322,10 @@ void Tpart1::buildQuestion4() {
 }
 
 void Tpart1::buildQuestion5() {
-    Label13 = lab::label(TabSheet5, "Label13", {8, 512, 781, 48},
-                         "Вопрос :   Чему будет равно значение полей BSN и BIB сигнальной единицы \r\n"
-                         "          передаваемой в обратном направлении, если принята MSU с ошибкой ?",
-                         sans(19, true), clNavy, true);
+    Label13 = lab::fittedLabel(TabSheet5, "Label13", {8, 512, 781, 48},
+                               "Вопрос :   Чему будет равно значение полей BSN и BIB сигнальной единицы \r\n"
+                               "          передаваемой в обратном направлении, если принята MSU с ошибкой ?",
+                               sans(19, true), clNavy, true);
     Panel5 = questionPanel(TabSheet5, "Panel5", {32, 24, 737, 465}, LabPanel::Lowered, LabPanel::Lowered, 1);
     Panel5->setFont(sans(16, true));
     lab::setColors(Panel5, clBlue);
@@ -348,13 +347,13 @@ void Tpart1::buildQuestion5() {
 }
 
 void Tpart1::buildQuestion6() {
-    Label15 = lab::label(TabSheet6, "Label15", {8, 528, 772, 24},
-                         "Вопрос : Какое поле содержит индикатор службы (SI) и индикатор сети (NI) ?",
-                         sans(19, true), clBlue, true);
+    Label15 = lab::fittedLabel(TabSheet6, "Label15", {8, 528, 772, 24},
+                               "Вопрос : Какое поле содержит индикатор службы (SI) и индикатор сети (NI) ?",
+                               sans(19, true), clBlue, true);
     Panel6 = questionPanel(TabSheet6, "Panel6", {24, 16, 745, 473}, LabPanel::Lowered, LabPanel::Lowered, 1);
     QFont heading = sans(24, true);
     heading.setUnderline(true);
-    Label14 = lab::label(Panel6, "Label14", {296, 104, 0, 0}, "ЗНСЕ (MSU)", heading, clMaroon, true);
+    Label14 = lab::fittedLabel(Panel6, "Label14", {296, 104, 0, 0}, "ЗНСЕ (MSU)", heading, clMaroon, true);
     fcButtonGroup1 = strip(Panel6, "fcButtonGroup1", {16, 176, 713, 97});
     fcButtonGroup1->setBevels(FcButtonGroup::BevelNone, FcButtonGroup::BevelRaised, 0, true);
     const StripButton fields[] = {
@@ -379,19 +378,19 @@ void Tpart1::buildQuestion6() {
         else
             connect(b, &FcShapeBtn::clicked, this, &Tpart1::fcButtonGroup1fcShapeBtn1Click);
     }
-    Label16 = lab::label(Panel6, "Label16", {46, 280, 0, 0},
-                         "8        16  8xN, N≥2    8         2         6        1         7         1         7         8",
-                         sans(19, true), clBlack, true);
+    Label16 = lab::fittedLabel(Panel6, "Label16", {46, 280, 0, 0},
+                               "8        16  8xN, N≥2    8         2         6        1         7         1         7         8",
+                               sans(19, true), clBlack, true);
     QList<QWidget*> strip;
     for (int i = 1; i <= 11; ++i) strip << lab::byName(this, QStringLiteral("fcButtonGroup1fcShapeBtn"), i);
     lab::alignUnderFields(Label16, strip);
 }
 
 void Tpart1::buildQuestion7() {
-    Label17 = lab::label(TabSheet7, "Label17", {8, 496, 773, 48},
-                         "Вопрос :   Введите значения полей NI и SI в двоичном коде, если сигнальное\r\n"
-                         "                 сообщение предназначено для подсистемы ISUP в местной сети ?",
-                         sans(19, true), clBlue, true);
+    Label17 = lab::fittedLabel(TabSheet7, "Label17", {8, 496, 773, 48},
+                               "Вопрос :   Введите значения полей NI и SI в двоичном коде, если сигнальное\r\n"
+                               "                 сообщение предназначено для подсистемы ISUP в местной сети ?",
+                               sans(19, true), clBlue, true);
     Panel7 = questionPanel(TabSheet7, "Panel7", {40, 24, 721, 433}, LabPanel::Lowered, LabPanel::Lowered, 1);
     Panel7->setFont(sans(19, true));
     Image7 = picture(Panel7, "Image7", {136, 80, 484, 162}, "sio.png");
@@ -410,10 +409,10 @@ void Tpart1::buildQuestion7() {
         previous = e;
         this->*b.box = e;
     }
-    Label18 = lab::label(Panel7, "Label18", {96, 272, 0, 0},
-                         "(Для перехода к следующему окну ввода используйте клавишу\r\n"
-                         "  \"Tab\", для удаления введенных символов клавишу \"Delete\").",
-                         sans(16, true), clRed, true);
+    Label18 = lab::fittedLabel(Panel7, "Label18", {96, 272, 0, 0},
+                               "(Для перехода к следующему окну ввода используйте клавишу\r\n"
+                               "  \"Tab\", для удаления введенных символов клавишу \"Delete\").",
+                               sans(16, true), clRed, true);
     fcImageBtn4 = acceptButton(Panel7, "fcImageBtn4", {608, 352, 97, 65}, "Принять", Panel7->font(), clBlack,
                                clSkyBlue);
     setTabOrder(Edit9, fcImageBtn4);
@@ -421,10 +420,10 @@ void Tpart1::buildQuestion7() {
 }
 
 void Tpart1::buildQuestion8() {
-    Label19 = lab::label(TabSheet8, "Label19", {80, 504, 647, 48},
-                         "Вопрос :  Какой канальный интервал может использоваться для\r\n"
-                         "                передачи сигнальных данных со скоростью 64 кбит/с ?",
-                         sans(19, true), clBlue, true);
+    Label19 = lab::fittedLabel(TabSheet8, "Label19", {80, 504, 647, 48},
+                               "Вопрос :  Какой канальный интервал может использоваться для\r\n"
+                               "                передачи сигнальных данных со скоростью 64 кбит/с ?",
+                               sans(19, true), clBlue, true);
     Panel8 = questionPanel(TabSheet8, "Panel8", {32, 24, 729, 457}, LabPanel::Lowered, LabPanel::Lowered, 1);
     Panel8->setFont(times(19, true));
     lab::setColors(Panel8, clPurple);
@@ -444,10 +443,10 @@ void Tpart1::buildQuestion8() {
 }
 
 void Tpart1::buildQuestion9() {
-    Label31 = lab::label(TabSheet9, "Label31", {112, 512, 590, 48},
-                         "Вопрос : Расставьте поля значащей сигнальной единицы в\r\n"
-                         "               правильной последовательности. ",
-                         sans(19, true), clBlue, true);
+    Label31 = lab::fittedLabel(TabSheet9, "Label31", {112, 512, 590, 48},
+                               "Вопрос : Расставьте поля значащей сигнальной единицы в\r\n"
+                               "               правильной последовательности. ",
+                               sans(19, true), clBlue, true);
     Panel9 = questionPanel(TabSheet9, "Panel9", {24, 24, 745, 449}, LabPanel::Lowered, LabPanel::Lowered, 1);
     Panel9->setFont(times(27, true));
     lab::setColors(Panel9, clMaroon);
@@ -489,38 +488,38 @@ void Tpart1::buildQuestion9() {
         b->setCaptionColor(clNavy);
         connect(b, &FcShapeBtn::clicked, this, [this, b] { fcButtonGroup2fcShapeBtn1Click(b); });
     }
-    Label30 = lab::label(Panel9, "Label30", {45, 280, 0, 0},
-                         "8          16    8xN, N≥2     8           2           6           1           7"
-                         "          1           7           8 ",
-                         times(19, true), clBlack, true);
+    Label30 = lab::fittedLabel(Panel9, "Label30", {45, 280, 0, 0},
+                               "8          16    8xN, N≥2     8           2           6           1           7"
+                               "          1           7           8 ",
+                               times(19, true), clBlack, true);
     QList<QWidget*> strip;
     for (int i = 1; i <= 11; ++i) strip << lab::byName(this, QStringLiteral("fcButtonGroup2fcShapeBtn"), i);
     lab::alignUnderFields(Label30, strip);
-    Label32 = lab::label(Panel9, "Label32", {48, 320, 649, 32},
-                         "          Для того, чтобы записать название поля в необходимую позицию, сначала "
-                         "щелкните по нему\r\nлевой кнопкой мыши, а затем сделайте щелчок по той позиции в "
-                         "которую вы хотите его поместить.",
-                         sans(15), clRed, true);
+    Label32 = lab::fittedLabel(Panel9, "Label32", {48, 320, 649, 32},
+                               "          Для того, чтобы записать название поля в необходимую позицию, сначала "
+                               "щелкните по нему\r\nлевой кнопкой мыши, а затем сделайте щелчок по той позиции в "
+                               "которую вы хотите его поместить.",
+                               sans(15), clRed, true);
     fcImageBtn6 = acceptButton(Panel9, "fcImageBtn6", {616, 376, 113, 65}, " Принять", times(16, true), clNavy,
                                clSkyBlue);
     connect(fcImageBtn6, &FcImageBtn::clicked, this, &Tpart1::fcImageBtn6Click);
 }
 
 void Tpart1::buildQuestion10() {
-    Label34 = lab::label(TabSheet10, "Label34", {40, 504, 732, 72},
-                         "Вопрос :   Введите значение байта служебной информации в Нех коде,\r\n"
-                         "если сообщение адресовано в междугородную сеть к подсистеме ISUP ?\r\n",
-                         sans(19, true), clBlue, true);
+    Label34 = lab::fittedLabel(TabSheet10, "Label34", {40, 504, 732, 72},
+                               "Вопрос :   Введите значение байта служебной информации в Нех коде,\r\n"
+                               "если сообщение адресовано в междугородную сеть к подсистеме ISUP ?\r\n",
+                               sans(19, true), clBlue, true);
     Panel10 = questionPanel(TabSheet10, "Panel10", {32, 16, 737, 449}, LabPanel::Lowered, LabPanel::Lowered, 1);
     Image8 = picture(Panel10, "Image8", {144, 96, 484, 162}, "sio.png");
-    Label33 = lab::label(Panel10, "Label33", {264, 288, 0, 0}, "Ответ:", sans(32, true), clMaroon, true);
+    Label33 = lab::fittedLabel(Panel10, "Label33", {264, 288, 0, 0}, "Ответ:", sans(32, true), clMaroon, true);
     Edit10 = answerBox(Panel10, "Edit10", {384, 288, 57, 40}, "Ответ", Label34);
     Edit10->setFont(sans(32, true));
     lab::setColors(Edit10, clNavy);
     Edit10KeyPress->attach(Edit10, 2);
-    Label35 = lab::label(Panel10, "Label35", {144, 352, 0, 0},
-                         "(Для удаления введенных символов используйте клавишу \"Delete\").",
-                         sans(13), clMaroon, true);
+    Label35 = lab::fittedLabel(Panel10, "Label35", {144, 352, 0, 0},
+                               "(Для удаления введенных символов используйте клавишу \"Delete\").",
+                               sans(13), clMaroon, true);
     fcImageBtn7 = acceptButton(Panel10, "fcImageBtn7", {624, 376, 97, 57}, " Принять", sans(13, true), clBlack,
                                clMoneyGreen);
     connect(fcImageBtn7, &FcImageBtn::clicked, this, &Tpart1::fcImageBtn7Click);

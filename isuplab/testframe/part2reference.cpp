@@ -4,6 +4,7 @@
 #include "part2window.h"
 #include "access.h"
 #include "build.h"
+#include "formkit.h"
 #include "colors.h"
 #include "fcbuttongroup.h"
 #include "fcimagebtn.h"
@@ -256,11 +257,11 @@ void Tpart2::buildParameterPage() {
 void Tpart2::buildIamPage() {
     TabSheet7 = referencePage(PageControl1, "TabSheet7", -30, 30);
     Image7 = picture(TabSheet7, "Image7", {80, 88, 557, 344}, lab::testpic::isupref("iam_table.png"));
-    Label20 = lab::label(TabSheet7, "Label20", {320, 96, 0, 0}, QStringLiteral("0000 0001"), sans(13), clRed, true);
+    Label20 = lab::fittedLabel(TabSheet7, "Label20", {320, 96, 0, 0}, QStringLiteral("0000 0001"), sans(13), clRed, true);
     Label20->hide();
-    Label14 = lab::label(TabSheet7, "Label14", {120, 456, 0, 0},
-                         QStringLiteral("Выберите любой из параметров для подробного рассмотрения."), sans(13, true),
-                         clRed, true);
+    Label14 = lab::fittedLabel(TabSheet7, "Label14", {120, 456, 0, 0},
+                               QStringLiteral("Выберите любой из параметров для подробного рассмотрения."), sans(13, true),
+                               clRed, true);
     // Invisible rows over the table: clicking a row opens its parameter.
     const struct { QLabel* Tpart2::*member; const char* name; QRect r; int tag; const char* row; } rows[] = {
         {&Tpart2::Label19, "Label19", {88, 164, 289, 20}, 0, "Тип сообщения"},
@@ -305,8 +306,8 @@ void Tpart2::buildHelpPage() {
     TabSheet09 = referencePage(PageControl1, "TabSheet09");
     Bevel1 = lab::make<LabBevel>(TabSheet09, "Bevel1", 56, 192, 617, 193);
     Bevel1->setLook(LabBevel::Raised);
-    Label22 = lab::label(TabSheet09, "Label22", {72, 200, 593, 177}, text(QStringLiteral(":/testframe/texts/Label22.txt")),
-                         times(21, true), clBlack);
+    Label22 = lab::fittedLabel(TabSheet09, "Label22", {72, 200, 593, 177}, text(QStringLiteral(":/testframe/texts/Label22.txt")),
+                               times(21, true), clBlack);
     lab::setColors(Label22, QColor(), clSilver);
     // The frame holds the text, however tall our face sets it.
     Bevel1->resize(Bevel1->width(), std::max(Bevel1->height(), Label22->y() + Label22->height() + 8 - Bevel1->y()));

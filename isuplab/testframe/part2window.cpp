@@ -1,6 +1,7 @@
 #include "part2window.h"
 #include "access.h"
 #include "build.h"
+#include "formkit.h"
 #include "colors.h"
 #include "fcbuttongroup.h"
 #include "fcimagebtn.h"
@@ -40,13 +41,13 @@ const char* const kMessage = "TLink1A 00:02.725 \r\n"
 // Question texts, captions, hints: navy bold question texts, maroon bold
 // captions before the answer boxes, purple hints.
 QLabel* questionText(QWidget* panel, const char* name, const QRect& r, const char* text, int px = 19) {
-    return lab::label(panel, name, r, QString::fromUtf8(text), sans(px, true), clNavy, true, true);
+    return lab::fittedLabel(panel, name, r, QString::fromUtf8(text), sans(px, true), clNavy, true, true);
 }
 QLabel* boxCaption(QWidget* panel, const char* name, QPoint at, const char* text, int px = 32) {
-    return lab::label(panel, name, {at.x(), at.y(), 0, 0}, QString::fromUtf8(text), sans(px, true), clMaroon, true);
+    return lab::fittedLabel(panel, name, {at.x(), at.y(), 0, 0}, QString::fromUtf8(text), sans(px, true), clMaroon, true);
 }
 QLabel* hint(QWidget* panel, const char* name, QPoint at, const char* text) {
-    return lab::label(panel, name, {at.x(), at.y(), 0, 0}, QString::fromUtf8(text), sans(13), clPurple, true);
+    return lab::fittedLabel(panel, name, {at.x(), at.y(), 0, 0}, QString::fromUtf8(text), sans(13), clPurple, true);
 }
 
 // An answer box is read out by the caption before it and by its question.
@@ -385,13 +386,13 @@ void Tpart2::buildQuestions16to20() {
 
 void Tpart2::buildQuestions21to25() {
     // 21: the order of the messages of one call.
-    Label63 = lab::label(Panel21, "Label63", {8, 0, 689, 73},
-                         "  Расположите сообщения установления и разрушения соединения \r\n"
-                         "в правильном порядке. Для этого сначала щелкните по аббревиату-\r\n"
-                         "ре сообщения, а затем по той позиции, куда хотите ее поместить.\r\n",
-                         sans(19, true), clMaroon, true, true);
-    Label62 = lab::label(Panel21, "Label62", {192, 80, 33, 329}, "1.\r\n\r\n2.\r\n\r\n3.\r\n\r\n4.\r\n\r\n5.",
-                         sans(32, true), clNavy, true);
+    Label63 = lab::fittedLabel(Panel21, "Label63", {8, 0, 689, 73},
+                               "  Расположите сообщения установления и разрушения соединения \r\n"
+                               "в правильном порядке. Для этого сначала щелкните по аббревиату-\r\n"
+                               "ре сообщения, а затем по той позиции, куда хотите ее поместить.\r\n",
+                               sans(19, true), clMaroon, true, true);
+    Label62 = lab::fittedLabel(Panel21, "Label62", {192, 80, 33, 329}, "1.\r\n\r\n2.\r\n\r\n3.\r\n\r\n4.\r\n\r\n5.",
+                               sans(32, true), clNavy, true);
     const struct { FcLabel* Tpart2::*member; const char* name; int top; } cells[] = {
         {&Tpart2::fcLabel15, "fcLabel15", 83}, {&Tpart2::fcLabel16, "fcLabel16", 155},
         {&Tpart2::fcLabel17, "fcLabel17", 230}, {&Tpart2::fcLabel18, "fcLabel18", 303},
@@ -657,9 +658,7 @@ namespace {
 // there (black on blue does not).
 void markBlue(QCheckBox* b) {
     lab::setColors(b, QColor(), clBlue);
-    QPalette p = b->palette();
-    p.setColor(QPalette::WindowText, clWhite);   // the caption; the tick keeps its own colours
-    b->setPalette(p);
+    lab::setColorRole(b, QPalette::WindowText, clWhite);   // the caption; the tick keeps its own colours
 }
 
 // Exactly the boxes of `ticked` are ticked among `all`.

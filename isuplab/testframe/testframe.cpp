@@ -1,6 +1,7 @@
 #include "testframe.h"
 #include "errors.h"
 #include "build.h"
+#include "formkit.h"
 #include "colors.h"
 #include "fclabel.h"
 #include "fcstatusbar.h"
@@ -43,10 +44,7 @@ TestFrame::TestFrame(const Setup& setup, QWidget* parent) : QDialog(parent), m_s
     setGeometry(0, 0, 802, 600);
     setFixedSize(802, 600);
     setFont(lab::defaultFont());
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, setup.background);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    lab::setBackground(this, setup.background);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -86,13 +84,13 @@ void TestFrame::buildCounterPanel(QWidget* parent, QPoint at) {
     const QFont value = lab::font("MS Sans Serif", 19);
     const QFont verdict = lab::font("MS Sans Serif", 19, true, true);
     countBevel = lab::make<LabBevel>(Panel0, m_setup.bevelName, 8, 8, 209, 97);
-    Label3 = lab::label(Panel0, "Label3", {41, 16, 136, 24}, QStringLiteral("Задано вопросов :"), caption, clNavy, true);
-    Label5 = lab::label(Panel0, "Label5", {184, 11, 33, 24}, QStringLiteral("0"), value, clMaroon, true);
-    rightCaption = lab::label(Panel0, m_setup.rightCaptionName, {16, 40, 164, 16},
-                              QStringLiteral("Правильных ответов :"), caption, clBlue, true);
-    rightValue = lab::label(Panel0, m_setup.rightValueName, {184, 35, 0, 0}, QStringLiteral("0"), value, clRed, true);
-    Label7 = lab::label(Panel0, "Label7", {64, 72, 110, 24}, QStringLiteral("Неверно !"), verdict, clRed);
-    Label8 = lab::label(Panel0, "Label8", {56, 72, 132, 24}, QStringLiteral("Правильно !"), verdict, clBlue);
+    Label3 = lab::fittedLabel(Panel0, "Label3", {41, 16, 136, 24}, QStringLiteral("Задано вопросов :"), caption, clNavy, true);
+    Label5 = lab::fittedLabel(Panel0, "Label5", {184, 11, 33, 24}, QStringLiteral("0"), value, clMaroon, true);
+    rightCaption = lab::fittedLabel(Panel0, m_setup.rightCaptionName, {16, 40, 164, 16},
+                                    QStringLiteral("Правильных ответов :"), caption, clBlue, true);
+    rightValue = lab::fittedLabel(Panel0, m_setup.rightValueName, {184, 35, 0, 0}, QStringLiteral("0"), value, clRed, true);
+    Label7 = lab::fittedLabel(Panel0, "Label7", {64, 72, 110, 24}, QStringLiteral("Неверно !"), verdict, clRed);
+    Label8 = lab::fittedLabel(Panel0, "Label8", {56, 72, 132, 24}, QStringLiteral("Правильно !"), verdict, clBlue);
     Label8->hide();
 
     Button1 = lab::make<QPushButton>(Panel0, "Button1", 80, 112, 75, 25);
@@ -106,19 +104,8 @@ void TestFrame::buildCounterPanel(QWidget* parent, QPoint at) {
 }
 
 void TestFrame::buildClockStrip(QWidget* parent, const QRect& g, const QImage& clockFace) {
-    fcStatusBar1 = lab::make<FcStatusBar>(parent, "fcStatusBar1", g.x(), g.y(), g.width(), g.height());
-    if (!clockFace.isNull()) {
-        FcStatusBar::Panel face;
-        face.kind = FcStatusBar::Picture;
-        face.width = 20;
-        face.color = clSilver;
-        face.bevel = FcStatusBar::Raised;
-        face.picture = clockFace;
-        fcStatusBar1->addPanel(face);
-    }
     FcStatusBar::Panel clock;
     clock.name = QStringLiteral("Panel0");
-    clock.kind = FcStatusBar::Clock;
     // 50 pixels wide, but as the last panel of the strip it reaches to the
     // strip's right end, as the platform's strips draw it: the time of day
     // in 19-pixel characters needs the room.
@@ -127,7 +114,7 @@ void TestFrame::buildClockStrip(QWidget* parent, const QRect& g, const QImage& c
     clock.indent = 5;
     clock.textColor = clNavy;
     clock.font = lab::font("Arial", 19);
-    fcStatusBar1->addPanel(clock);
+    fcStatusBar1 = lab::clockStrip(parent, "fcStatusBar1", g, clock, clockFace);
 }
 
 void TestFrame::startQuestions(int rightCount) {
@@ -255,22 +242,6 @@ void TestFrame::keyPressEvent(QKeyEvent* e) {
 
 namespace lab {
 
-QLabel* label(QWidget* parent, const char* name, const QRect& g, const QString& text,
-              const QFont& font, const QColor& color, bool transparent, bool wordWrap) {
-    auto* l = lab::make<QLabel>(parent, name, g.x(), g.y(), g.width(), g.height());
-    l->setText(lab::caption(text));
-    l->setFont(font);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setWordWrap(wordWrap);
-    setColors(l, color);
-    l->setAutoFillBackground(!transparent);
-    // Never narrower or lower than the text: the layouts were measured with
-    // other fonts, and a clipped caption is worse than a slightly larger box.
-    const QSize need = wordWrap ? QSize(g.width(), l->heightForWidth(g.width())) : l->sizeHint();
-    l->resize(std::max(g.width(), need.width()), std::max(g.height(), need.height()));
-    return l;
-}
-
 namespace {
 class FieldWidthsPainter : public QObject {
 public:
@@ -308,31 +279,6 @@ void alignUnderFields(QLabel* label, const QList<QWidget*>& fields) {
         const int right = label->mapFromGlobal(last->mapToGlobal(QPoint(last->width(), 0))).x();
         if (right > label->width()) label->resize(right, label->height());
     }
-}
-
-void setColors(QWidget* w, const QColor& text, const QColor& background) {
-    QPalette p = w->palette();
-    if (text.isValid()) {
-        p.setColor(QPalette::WindowText, text);
-        p.setColor(QPalette::Text, text);
-        p.setColor(QPalette::ButtonText, text);
-    }
-    if (background.isValid()) {
-        p.setColor(QPalette::Window, background);
-        p.setColor(QPalette::Button, background);
-        w->setAutoFillBackground(true);
-    }
-    w->setPalette(p);
-}
-
-void lockPanel(QWidget* panel) {
-    QPalette p = panel->palette();
-    for (int r = 0; r < QPalette::NColorRoles; ++r) {
-        const auto role = QPalette::ColorRole(r);
-        p.setBrush(QPalette::Disabled, role, p.brush(QPalette::Active, role));
-    }
-    panel->setPalette(p);
-    panel->setEnabled(false);
 }
 
 } // namespace lab

@@ -117,24 +117,9 @@ private:
 
 namespace lab {
 
-// A plain label the way the windows place them: text at the top left, sized
-// at least to its text (the platform's labels size themselves), opaque in the
-// parent's colour unless transparent.
-QLabel* label(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
-              const QFont& font, const QColor& color, bool transparent = false, bool wordWrap = false);
-
 // A row of field lengths under a strip of field buttons: the label keeps
 // its text, but each length (lengths are parted by two blanks or more) is
 // drawn centred under its field, whatever the face's widths of the blanks.
 void alignUnderFields(QLabel* label, const QList<QWidget*>& fields);
-
-// Sets a control's text colour (labels, check boxes, edit boxes) and,
-// if given, its background colour, which it then fills.
-void setColors(QWidget* w, const QColor& text, const QColor& background = QColor());
-
-// Locks a question panel: it and its controls take no more input, but they
-// keep their looks (marks, coloured texts), as the platform showed a
-// disabled panel.
-void lockPanel(QWidget* panel);
 
 } // namespace lab

@@ -249,34 +249,26 @@ QString Tteor1::pressedField() const {
     return b ? b->text() : QString();
 }
 
-namespace {
-void paint(QLabel* l, const QColor& c) {
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, c);
-    l->setPalette(pal);
-}
-} // namespace
-
 void Tteor1::fcButtonGroup2fcShapeBtn1Click() {
     const QString f = pressedField();
     if (f == QLatin1String("F")) {
-        paint(Label9, clMaroon);
-        paint(Label10, clNavy);
+        lab::setColors(Label9, clMaroon);
+        lab::setColors(Label10, clNavy);
     } else if (f == QLatin1String("CK")) {
-        paint(Label10, clMaroon);
-        paint(Label9, clNavy);
+        lab::setColors(Label10, clMaroon);
+        lab::setColors(Label9, clNavy);
     }
 }
 
 void Tteor1::fcButtonGroup2fcShapeBtn10Click() {
-    for (QLabel* l : {Label11, Label14, Label15, Label16}) paint(l, clBlack);
+    for (QLabel* l : {Label11, Label14, Label15, Label16}) lab::setColors(l, clBlack);
     const QString f = pressedField();
     QLabel* mark = f == QLatin1String("BSN")   ? Label11
                    : f == QLatin1String("BIB") ? Label14
                    : f == QLatin1String("FSN") ? Label15
                    : f == QLatin1String("FIB") ? Label16
                                                : nullptr;
-    if (mark) paint(mark, clMaroon);
+    if (mark) lab::setColors(mark, clMaroon);
 }
 
 void Tteor1::fcButtonGroup2fcShapeBtn1MouseEnter(FcShapeBtn* sender) { sender->setCaptionColor(clLime); }

@@ -167,10 +167,7 @@ FcLabel* Tteor2::addRowLabel(QWidget* parent, const char* name, const QRect& r, 
 QLabel* Tteor2::addFramedText(QWidget* parent, const char* name, const QRect& r, const QString& t,
                               const QColor& color, const QFont& font, const QColor& ground) {
     QLabel* l = addText(parent, name, r, t, color, font);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, ground);
-    l->setPalette(pal);
-    l->setAutoFillBackground(true);
+    lab::setBackground(l, ground);
     // The text keeps clear of the raised frame drawn around it.
     l->setContentsMargins(4, 3, 4, 3);
     auto* frame = lab::make<LabBevel>(parent, (QByteArray(name) + "Frame").constData(), r.x(), r.y(),

@@ -66,9 +66,7 @@ void TheoryFrame::buildColumn(const Setup& setup) {
     fcButtonGroup1->setMargin(2);
     fcButtonGroup1->setSpacing(1);
     fcButtonGroup1->setBevels(FcButtonGroup::BevelLowered, FcButtonGroup::BevelLowered, 0);
-    QPalette blue = fcButtonGroup1->palette();
-    blue.setColor(QPalette::Window, clSkyBlue);
-    fcButtonGroup1->setPalette(blue);
+    lab::setColorRole(fcButtonGroup1, QPalette::Window, clSkyBlue);
     auto arrow = [this](const char* name, const char* pic) {
         auto* b = lab::make<FcImageBtn>(fcButtonGroup1, name, 2, 2, 81, 52);
         b->setPicture(lab::picture(QString::fromLatin1(pic), QSize(81, 52)));
@@ -99,9 +97,7 @@ void TheoryFrame::buildColumn(const Setup& setup) {
     fcButtonGroup3->setVertical(true);
     fcButtonGroup3->setMargin(2);
     fcButtonGroup3->setSpacing(3);
-    QPalette silver = fcButtonGroup3->palette();
-    silver.setColor(QPalette::Window, clSilver);
-    fcButtonGroup3->setPalette(silver);
+    lab::setColorRole(fcButtonGroup3, QPalette::Window, clSilver);
     const int h1 = setup.codingExample ? 79 : 107, h = setup.codingExample ? 79 : 106;
     auto command = [this](const char* name, int height, const QString& caption, const QColor& color,
                           const char* glyph, int px) {
@@ -138,21 +134,13 @@ void TheoryFrame::buildColumn(const Setup& setup) {
             &TheoryFrame::fcButtonGroup3fcShapeBtn4Click);
 
     // The clock strip: a clock face, then the time of day.
-    fcStatusBar1 = lab::make<FcStatusBar>(this, "fcStatusBar1", 712, 573, 89, 25);
-    FcStatusBar::Panel face;
-    face.kind = FcStatusBar::Picture;
-    face.width = 20;
-    face.color = clSilver;
-    face.bevel = FcStatusBar::Raised;
-    face.picture = lab::picture(":/theory/pictures/clock.png", QSize(16, 16));
-    fcStatusBar1->addPanel(face);
     FcStatusBar::Panel clock;
-    clock.kind = FcStatusBar::Clock;
     clock.width = 50;
     clock.color = clSkyBlue;
     clock.textColor = clNavy;
     clock.font = lab::font("Arial", 19);
-    fcStatusBar1->addPanel(clock);
+    fcStatusBar1 = lab::clockStrip(this, "fcStatusBar1", {712, 573, 89, 25}, clock,
+                                   lab::picture(":/theory/pictures/clock.png", QSize(16, 16)));
 }
 
 void TheoryFrame::buildPanel8(QPoint at) {

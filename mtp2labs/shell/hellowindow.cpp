@@ -37,7 +37,7 @@ QPushButton* workButton(QWidget* parent, const char* name, QRect geometry, const
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setFont(arial(19, true));
-    lab::setTextColor(b, kButtonText);
+    lab::setColors(b, kButtonText);
     b->setCursor(Qt::PointingHandCursor);
     b->setAutoDefault(false);
     b->setGeometry(geometry);

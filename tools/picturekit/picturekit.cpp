@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPainterPath>
+#include <QRadialGradient>
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
@@ -419,6 +420,17 @@ NoiseField tileMarble(int size, int seed, double veins) {
             f.v[y * size + x] = 0.5 + 0.5 * std::sin(t);
         }
     return f;
+}
+
+void shadedOval(Canvas& c, const Shading& s) {
+    const double w = c.width(), h = c.height();
+    QPainter& p = c.painter();
+    QRadialGradient g(QPointF(w * s.centre.x(), h * s.centre.y()), w * s.radius,
+                      QPointF(w * s.focus.x(), h * s.focus.y()));
+    for (const QGradientStop& stop : s.stops) g.setColorAt(stop.first, stop.second);
+    p.setPen(QPen(s.rim, 1.5));
+    p.setBrush(g);
+    p.drawEllipse(QRectF(1.5, 1.5, w - 3, h - 3));
 }
 
 void paintField(Canvas& c, const NoiseField& f, const QColor& dark, const QColor& light) {

@@ -31,6 +31,10 @@ struct Font {
 
 // The embedded Liberation face of `f` at its pixel size.
 QFont font(const Font& f);
+// The sans face, the one most captions of the pictures are set in.
+inline Font sans(double px, bool bold = false, bool italic = false) { return {Font::Sans, px, bold, italic}; }
+// The definitions are UTF-8 source: their Russian texts as QString.
+inline QString u(const char* s) { return QString::fromUtf8(s); }
 
 // Small colour and noise helpers shared by the photo-like pictures.
 int clamp255(double v);
@@ -179,6 +183,66 @@ NoiseField tileFractal(int size, int seed, const QVector<int>& cells = {4, 8, 16
 NoiseField tileMarble(int size, int seed, double veins);
 // The field shaded from `dark` (0) to `light` (1) into the canvas, tiled.
 void paintField(Canvas&, const NoiseField&, const QColor& dark, const QColor& light);
+
+// A shaded ball or oval filling the canvas inside its rim, lit from the upper
+// left: the light's centre and its brightest point in parts of the canvas
+// width (x) and height (y), its reach in parts of the width. Buttons take
+// the outline for their click area, so it fills the canvas to within the rim.
+struct Shading {
+    QPointF centre;
+    QPointF focus;
+    double radius;
+    QGradientStops stops;
+    QColor rim;
+};
+void shadedOval(Canvas&, const Shading&);
+
+// ---- decoding tables: a message taken apart octet by octet -------------------
+
+// One row of a decoding table: an octet (its number, its value in hex and in
+// bits grouped by field, comment lines), a band over a field that spans
+// several octets, or a note that sums up the octets above it. A comment
+// line about several fields is cut by '|' into pieces, one for each of the
+// '|'-separated field names; every piece, and the bits of its field, take
+// the field's colour.
+struct DecodeRow {
+    enum Kind { Band, Octet, Note };
+    struct Bits {
+        int bits;
+        QString field;
+    };
+    struct Line {
+        QString text;
+        QString field;
+    };
+    Kind kind = Octet;
+    int octet = 0;        // Octet: its number; shown in the number column
+    int value = 0;
+    QVector<Bits> groups; // Octet: bit 8 first, adding up to 8 bits
+    QString title;        // Band: its text; Octet: the heading of the field it begins (may be empty)
+    QString range;        // Band: what its number columns say ("октеты 5–8")
+    QVector<Line> lines;
+};
+// Where comments start in a decoding table; links laid over row headings start here.
+constexpr double decodeTextX = 248;
+// A link the program lays over a row heading, in picture coordinates: the
+// row whose heading starts with `heading` is placed so that its heading
+// begins at link.top() (a link two lines high makes the heading that tall).
+struct DecodeAnchor {
+    QString heading;
+    QRectF link;
+};
+// The rows over the canvas width, from the top; `accent` colours the hex
+// values and band titles. Spare height is shared out among the rows; a
+// heading that cannot lie under its link stops the program, so a picture
+// never goes out with its links astray.
+void decodeTable(Canvas&, const QVector<DecodeRow>&, const QColor& accent, const QVector<DecodeAnchor>& = {});
+// The heading row over decoding tables: the captions of the number, hex,
+// bits and comment columns, and the bit numbers 8..1 over the bit slots.
+void decodeHead(Canvas&, const QStringList& captions);
+// Hex digits in one colour on a light rounded chip centred on the canvas,
+// the face shrunk until they fit.
+void hexChip(Canvas&, const QString& text, const QColor& colour);
 
 // Registry: each definition file registers its pictures in one place.
 using DrawFn = void (*)(Canvas&);

@@ -16,7 +16,7 @@ using pk::Font;
 using isupdata::Kind;
 using isupdata::Row;
 
-inline QString u(const char* s) { return QString::fromUtf8(s); }
+using pk::u;
 inline QString hex2(int c) { return QString("%1").arg(c, 2, 16, QChar('0')).toUpper(); }
 
 inline const QColor navy(0, 0, 128);

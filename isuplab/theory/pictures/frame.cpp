@@ -12,7 +12,7 @@ using pk::Canvas;
 using pk::pen;
 using pk::rgb;
 
-pk::Font sans(double px, bool bold = false) { return {pk::Font::Sans, px, bold}; }
+using pk::sans;
 
 // A radial shading laid over the shape's bounding box (cx, cy, r as parts
 // of it), so an oval gets an oval highlight.

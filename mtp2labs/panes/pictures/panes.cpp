@@ -18,13 +18,11 @@ const QColor Spare = rgb("#E4E4E4");
 const QColor Title = rgb("#800000");
 const QColor Accent = rgb("#0000A0");
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-pk::Font font(double px, bool bold = false, bool italic = false) { return {pk::Font::Sans, px, bold, italic}; }
+using pk::u;
 
 void text(Canvas& c, double x, double y, const char* s, double size = 10, Canvas::Anchor anchor = Canvas::Middle,
           bool bold = false, const QColor& colour = Ink, bool italic = false) {
-    c.label({x, y}, u(s), font(size, bold, italic), colour, anchor);
+    c.label({x, y}, u(s), pk::sans(size, bold, italic), colour, anchor);
 }
 
 void rect(Canvas& c, double x, double y, double w, double h, const QColor& fill = Fill) {

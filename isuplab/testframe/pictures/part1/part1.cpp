@@ -26,9 +26,8 @@ using pk::Canvas;
 using pk::pen;
 using pk::rgb;
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-pk::Font sans(double px, bool bold = false, bool italic = false) { return {pk::Font::Sans, px, bold, italic}; }
+using pk::sans;
+using pk::u;
 
 // A rectangle with the drawings' default 1.5 px black outline.
 void rect(Canvas& c, double x, double y, double w, double h, const QColor& fill, const QPen& p = pen(Qt::black, 1.5),

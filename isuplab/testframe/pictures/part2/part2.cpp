@@ -4,7 +4,6 @@
 #include "../../../isupref/pictures/isupdraw.h"
 
 #include <QPainterPath>
-#include <QRadialGradient>
 
 using namespace isupdraw;
 
@@ -15,16 +14,10 @@ void routing_label(Canvas& c) { routingLabel(c, false); }
 // A grey shaded oval on a transparent ground; its outline is the button's
 // clickable area.
 void oval(Canvas& c) {
-    const double w = c.width(), h = c.height();
-    QPainter& p = c.painter();
-    QRadialGradient g(QPointF(w * 0.38, h * 0.3), w * 0.62, QPointF(w * 0.34, h * 0.24));
-    g.setColorAt(0.0, QColor(252, 252, 252));
-    g.setColorAt(0.3, QColor(218, 218, 220));
-    g.setColorAt(0.75, QColor(160, 160, 164));
-    g.setColorAt(1.0, QColor(100, 100, 106));
-    p.setPen(QPen(QColor(80, 80, 86), 1.5));
-    p.setBrush(g);
-    p.drawEllipse(QRectF(1.5, 1.5, w - 3, h - 3));
+    pk::shadedOval(c, {{0.38, 0.3}, {0.34, 0.24}, 0.62,
+                       {{0.0, QColor(252, 252, 252)}, {0.3, QColor(218, 218, 220)},
+                        {0.75, QColor(160, 160, 164)}, {1.0, QColor(100, 100, 106)}},
+                       QColor(80, 80, 86)});
 }
 
 // The glyphs: 24 x 24, on a transparent ground, drawn with a dark outline so

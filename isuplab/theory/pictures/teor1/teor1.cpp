@@ -15,10 +15,10 @@ using pk::rgb;
 
 const QColor Red = rgb("#ff0000"), Aqua = rgb("#00ffff"), Lime = rgb("#00ff00");
 
-pk::Font sans(double px, bool bold = false) { return {pk::Font::Sans, px, bold}; }
+using pk::sans;
 pk::Font bold(double px) { return sans(px, true); }
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+using pk::u;
 
 // Lines centred in a box: the middle of the block on the box's centre line,
 // a baseline 0.35 of the character height below a line's middle.
