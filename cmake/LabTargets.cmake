@@ -34,7 +34,9 @@ foreach(f ${common_srcs})
 endforeach()
 list(REMOVE_DUPLICATES common_incs)
 target_include_directories(lab_common PUBLIC ${common_incs})
-target_link_libraries(lab_common PUBLIC Qt6::Widgets)
+# Qt6::GuiPrivate: the program lowers its own scale on small screens
+# (screenfit.cpp); Qt offers that only through its private high-DPI class.
+target_link_libraries(lab_common PUBLIC Qt6::Widgets PRIVATE Qt6::GuiPrivate)
 target_compile_options(lab_common PRIVATE -Wall -Wextra)
 
 # lab_add_program(<name>)

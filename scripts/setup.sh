@@ -4,7 +4,7 @@
 # Idempotent: when everything is there it only asks dpkg and returns.
 set -euo pipefail
 pkgs=(build-essential cmake
-      qt6-base-dev qt6-multimedia-dev qt6-svg-dev
+      qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-svg-dev
       fonts-liberation2 fonts-dejavu-core
       hunspell hunspell-ru
       desktop-file-utils appstream

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "screenfit.h"
+
 // One-line construction of a named control at its pixel place, so a window's
 // layout reads as the table it was designed from.
 namespace lab {
@@ -96,13 +98,13 @@ inline void lockPanel(QWidget* panel) {
 }
 
 // The look every window of the lab work shares: borderless, 802 x 600 at the
-// screen's top-left corner, the default font, a plain background colour.
+// top-left corner of the screen's usable area, the default font, a plain background colour.
 inline void setupFullScreen(QWidget* w, const QString& caption, Qt::WindowFlags kind,
                             const QColor& background) {
     w->setObjectName(caption);
     w->setWindowTitle(caption);
     w->setWindowFlags(kind | Qt::FramelessWindowHint);
-    w->setGeometry(0, 0, 802, 600);
+    w->setGeometry(QRect(lab::screenOrigin(), QSize(802, 600)));
     w->setFixedSize(802, 600);
     setBackground(w, background);
 }

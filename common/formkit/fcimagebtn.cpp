@@ -111,10 +111,13 @@ void FcImageBtn::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const bool down = isDown();
-    const QImage& pic = scaledPicture(down);
+    // The click outline is the picture at the window's pixels; what is shown
+    // is scaled from the source straight to the screen's.
+    const QImage& pic = devicePixelRatioF() == 1.0 ? scaledPicture(down)
+                        : m_device.forDevice(p, size(), down ? m_down : m_up);
     if (!pic.isNull()) {
         if (lab::looksEnabled(this)) {
-            p.drawImage(0, 0, pic);
+            p.drawImage(rect(), pic);
         } else {
             // Disabled: the picture washed out to grey, as the platform draws it.
             QImage g = pic.convertToFormat(QImage::Format_ARGB32);
@@ -125,7 +128,7 @@ void FcImageBtn::paintEvent(QPaintEvent*) {
                     line[x] = qRgba(v, v, v, qAlpha(line[x]));
                 }
             }
-            p.drawImage(0, 0, g);
+            p.drawImage(rect(), g);
         }
     }
     p.setFont(font());

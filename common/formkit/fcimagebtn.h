@@ -1,4 +1,5 @@
 #pragma once
+#include "screenfit.h"
 #include "fclabel.h"
 
 #include <QAbstractButton>
@@ -46,6 +47,7 @@ private:
     QImage m_up, m_down;
     mutable QImage m_upScaled, m_downScaled;
     mutable QSize m_scaledFor;  // the size the scaled pictures were made for
+    lab::DevicePicture m_device;  // the picture shown, at the screen's pixels
     QColor m_color{0, 0, 0x80};
     FcLabel::Style m_style = FcLabel::Raised;
     bool m_hover = false;

@@ -33,7 +33,7 @@ void FcImager::setAdjustment(int contrast, int lightness) {
 void FcImager::rebuild() {
     m_shown = QImage();
     m_tile = QPixmap();
-    m_stretched = QImage();
+    m_stretched = lab::DevicePicture();
     if (m_path.isEmpty()) load();
     update();
 }
@@ -83,12 +83,6 @@ void FcImager::paintEvent(QPaintEvent*) {
         p.drawTiledPixmap(rect(), m_tile);
         return;
     }
-    // Stretched once per size rather than on every repaint.
-    if (m_shown.size() == size()) {
-        p.drawImage(0, 0, m_shown);
-        return;
-    }
-    if (m_stretched.size() != size())
-        m_stretched = m_shown.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    p.drawImage(0, 0, m_stretched);
+    // Stretched once per size (and screen) rather than on every repaint.
+    m_stretched.draw(p, rect(), m_shown);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "screenfit.h"
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -30,7 +31,7 @@ private:
     mutable QString m_path;
     mutable QImage m_src, m_shown;
     mutable QPixmap m_tile;
-    QImage m_stretched;
+    lab::DevicePicture m_stretched;
     Mode m_mode = Tile;
     int m_contrast = 0, m_lightness = 0;
 };

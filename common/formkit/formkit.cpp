@@ -1,5 +1,6 @@
 #include "formkit.h"
 #include "labpanel.h"
+#include "screenfit.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -132,8 +133,14 @@ void LabForm::showEvent(QShowEvent* e) {
     if (!m_placed) {
         m_placed = true;
         if (QScreen* s = QGuiApplication::primaryScreen()) {
+            // Before the window manager has framed the window its frame is
+            // unknown: centre the frame it will most likely get, so that the
+            // caption does not land above a small screen's top.
             QRect r = frameGeometry();
+            const bool framed = r == geometry() && !(windowFlags() & Qt::FramelessWindowHint);
+            if (framed) r.setSize(lab::withFrameAllowance(size()));
             r.moveCenter(s->availableGeometry().center());
+            // A window's position is its frame's corner, frame known or not.
             move(r.topLeft());
         }
     }

@@ -60,7 +60,7 @@ const QImage& PictureBox::picture() const {
 void PictureBox::paintEvent(QPaintEvent*) {
     if (picture().isNull()) return;
     QPainter p(this);
-    p.drawImage(0, 0, m_img);
+    m_device.draw(p, QRect(QPoint(0, 0), m_img.size()), m_img);
     if (hasFocus()) lab::drawFocusFrame(p, rect());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 #include <QImage>
+
+#include "screenfit.h"
 #include <QSize>
 #include <QWidget>
 
@@ -36,6 +38,7 @@ protected:
 private:
     bool m_acts = false;
     mutable QImage m_img;
+    lab::DevicePicture m_device;
     mutable QString m_file;
     QSize m_fileSize;
     bool m_clickable = false;

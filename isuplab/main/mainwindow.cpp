@@ -1,5 +1,7 @@
 #include "mainwindow.h"
 #include "access.h"
+#include "nameentry.h"
+#include "screenfit.h"
 #include "build.h"
 #include "colors.h"
 #include "labfonts.h"
@@ -199,7 +201,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // work's title.
     setAccessibleName(QStringLiteral("Лабораторная работа: Изучение подсистемы ОКС №7 - ISUP"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setGeometry(0, 0, 802, 600);
+    setGeometry(QRect(lab::screenOrigin(), QSize(802, 600)));
     setFixedSize(802, 600);
     setFont(lab::defaultFont());
     lab::setBackground(this, clBtnFace);
@@ -290,7 +292,7 @@ void TForm1::buildPages() {
         p.setColor(QPalette::Base, clSilver);
         p.setColor(QPalette::Text, clBlack);
         e->setPalette(p);
-        e->setMaxLength(maxLength);
+        lab::makeNameEntry(e, maxLength);
         return e;
     };
     Edit1 = edit("Edit1", {288, 224, 225, 33}, 15);
@@ -421,8 +423,9 @@ void TForm1::fcImageBtn6Click() {
     const int score = lab::tag(Label4);
     setCaption(Label4, QString::number(score));
     setCaption(Label5, Grade(score));
-    setCaption(Label1, Edit1->text());
-    setCaption(Label2, Edit2->text());
+    // Surname and group end before the captions to their right.
+    lab::showName(Label1, Edit1->text(), fcLabel14->x() - 8);
+    lab::showName(Label2, Edit2->text(), fcLabel15->x() - 8);
     setCaption(Label7, clockOf(fcStatusBar2));
     PageControl1->setCurrentWidget(TabSheet7);
 }

@@ -1,4 +1,5 @@
 #include "testframe.h"
+#include "screenfit.h"
 #include "errors.h"
 #include "build.h"
 #include "formkit.h"
@@ -41,7 +42,7 @@ TestFrame::TestFrame(const Setup& setup, QWidget* parent) : QDialog(parent), m_s
     setObjectName(QString::fromLatin1(setup.caption));
     setWindowTitle(QString::fromLatin1(setup.caption));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setGeometry(0, 0, 802, 600);
+    setGeometry(QRect(lab::screenOrigin(), QSize(802, 600)));
     setFixedSize(802, 600);
     setFont(lab::defaultFont());
     lab::setBackground(this, setup.background);

@@ -2,9 +2,11 @@
 
 #include "animationplayer.h"
 #include "mtpfonts.h"
+#include "screenfit.h"
 
 #include <QFontMetricsF>
 #include <QtMath>
+#include <cmath>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -41,10 +43,15 @@ void ChartSurface::setEmptyColor(const QColor& c) {
 }
 
 QImage& ChartSurface::canvas() const {
-    const QSize want = size().expandedTo(QSize(1, 1));
-    if (m_image.size() != want) {
+    // The picture has the pixels of the screen it is shown on, so that at
+    // 150 or 200 % its lines and letters are drawn sharp rather than
+    // stretched; the drawing operations still count the surface's pixels.
+    const qreal ratio = lab::pixelRatio(this);
+    const QSize want = (QSizeF(size().expandedTo(QSize(1, 1))) * ratio).toSize();
+    if (m_image.size() != want || m_image.devicePixelRatio() != ratio) {
         // A new size keeps what was drawn; new parts are empty.
         QImage grown(want, QImage::Format_RGB32);
+        grown.setDevicePixelRatio(ratio);
         grown.fill(m_empty);
         QPainter(&grown).drawImage(0, 0, m_image);
         m_image = grown;
@@ -137,6 +144,17 @@ void ChartSurface::LineTo(int x, int y) {
 // meet without painting the joint twice.
 void ChartSurface::line(QPoint from, QPoint to) {
     QImage& img = canvas();
+    if (m_penWidth == 1 && img.devicePixelRatio() != 1.0) {
+        // On a finer screen: through the centres of the surface's pixels
+        // the line would have set, one surface pixel wide.
+        QPainter p(&img);
+        p.setPen(QPen(m_pen, 1, Qt::SolidLine, Qt::SquareCap));
+        const QPointF half(0.5, 0.5);
+        const QPointF end = QPointF(to) - QPointF(from);
+        const qreal length = std::hypot(end.x(), end.y());
+        if (length > 0) p.drawLine(QPointF(from) + half, QPointF(from) + half + end * ((length - 1) / length));
+        return;
+    }
     if (m_penWidth > 1) {
         QPainter p(&img);
         p.setPen(QPen(m_pen, m_penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -18,5 +18,5 @@ QRect PanePicture::pictureRect() const {
 void PanePicture::paintEvent(QPaintEvent*) {
     if (isNull()) return;
     QPainter painter(this);
-    painter.drawImage(pictureRect().topLeft(), m_image);
+    m_device.draw(painter, pictureRect(), m_image);
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <QImage>
+
+#include "screenfit.h"
 #include <QWidget>
 
 // A picture drawn at its own size in the middle of its control, never
@@ -20,4 +22,5 @@ protected:
 
 private:
     QImage m_image;
+    lab::DevicePicture m_device;
 };

@@ -1,5 +1,6 @@
 #include "hellowindow.h"
 #include "access.h"
+#include "nameentry.h"
 #include "labpanel.h"
 
 #include "forms.h"
@@ -53,6 +54,7 @@ UpperEdit* entry(QWidget* parent, const char* name, QRect geometry) {
     p.setColor(QPalette::Text, Qt::red);
     e->setPalette(p);
     e->setGeometry(geometry);
+    lab::makeNameEntry(e, 0, true);
     return e;
 }
 

@@ -9,6 +9,8 @@
 #include "resultwindow.h"
 #include "splashwindow.h"
 #include "testwindow.h"
+#include "formkit.h"
+#include "screenfit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -68,6 +70,12 @@ void StartUp::poll() {
     delete m_splash;
     createTheRest([this](QWidget* w) { emit windowCreated(w); });
     FormHello->show();
+}
+
+QSize largestWindowSize() {
+    // The work choice and the test are the widest (544), the menu the
+    // highest (381).
+    return lab::withFrameAllowance(lab::clientOf(544, 381));
 }
 
 void createForms(const std::function<void(QWidget*)>& created) {

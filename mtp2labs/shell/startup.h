@@ -1,4 +1,5 @@
 #pragma once
+#include <QSize>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -38,6 +39,10 @@ private:
     QTimer m_watch;
     QPointer<TFormZast> m_splash;
 };
+
+// The outer size of the program's largest window, its frame allowed for; the
+// program's scale is fitted to it before the first window is made.
+QSize largestWindowSize();
 
 // Creates every window of the run (FormHello first), hidden. Used by the
 // start-up and by tests that need the windows without a splash.

@@ -1,5 +1,6 @@
 #include "clickguard.h"
 #include "mtpfonts.h"
+#include "screenfit.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    lab::fitWindowsToScreen(largestWindowSize());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     lab::registerLabFonts();
     ClickGuard::install();

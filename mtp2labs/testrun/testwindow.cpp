@@ -1,5 +1,6 @@
 #include "testwindow.h"
 #include "access.h"
+#include "nameentry.h"
 #include "labpanel.h"
 
 #include "canvas/animationplayer.h"
@@ -397,8 +398,10 @@ int TFormTest2::GradeOf(double p) {
 }
 
 void TFormTest2::PassResults() {
-    FormOzenka->LabelSoname->setText(FormHello->EditSoname->text());
-    FormOzenka->LabelGroup->setText(FormHello->EditGroup->text());
+    // Surname and group end inside the frame they are written in.
+    const int right = FormOzenka->Shape1->geometry().right() + 1 - 8;
+    lab::showName(FormOzenka->LabelSoname, FormHello->EditSoname->text(), right);
+    lab::showName(FormOzenka->LabelGroup, FormHello->EditGroup->text(), right);
     FormOzenka->LabelTime->setText(TimeText);
     FormOzenka->LabelVopros->setText(QString::number(VernoCount + NevernoCount));
     FormOzenka->LabelVerno->setText(QString::number(VernoCount));
