@@ -8,11 +8,12 @@ pkgs=(build-essential cmake
       qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-svg-dev
       fonts-liberation2 fonts-dejavu-core
       hunspell hunspell-ru
-      desktop-file-utils appstream)
+      desktop-file-utils appstream
+      xvfb xdotool dbus at-spi2-core gir1.2-atspi-2.0 python3-gi)
 case "${1:-}" in
   --package) pkgs+=(dpkg-dev file lintian) ;;
   # bench/startup.sh: a private X server and the DAMAGE extension's client
-  --bench) pkgs+=(xvfb x11-utils pkg-config libx11-dev libxdamage-dev) ;;
+  --bench) pkgs+=(x11-utils pkg-config libx11-dev libxdamage-dev) ;;
 esac
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,4 +1,7 @@
 #include "fcimagebtn.h"
+#include "access.h"
+
+#include <QKeyEvent>
 #include "build.h"
 
 #include <QHash>
@@ -18,7 +21,9 @@ QImage whiteToAlpha(const QImage& src) {
 } // namespace
 
 FcImageBtn::FcImageBtn(QWidget* parent) : QAbstractButton(parent) {
-    setFocusPolicy(Qt::NoFocus);
+    // A tab stop that a mouse click does not focus: clicking "Принять"
+    // leaves the focus in the answer box, Tab reaches the button.
+    setFocusPolicy(Qt::TabFocus);
     setMouseTracking(true);
 }
 
@@ -32,7 +37,22 @@ void FcImageBtn::setPicture(const QImage& up, const QImage& down, bool whiteTran
     update();
 }
 
-void FcImageBtn::setCaption(const QString& t) { setText(lab::caption(t)); update(); }
+void FcImageBtn::setCaption(const QString& t) {
+    setText(lab::caption(t));
+    lab::nameFromCaption(this, t);
+    update();
+}
+
+// Space presses the button as on every push button; Enter and Return do
+// too, as the platform's buttons took them.
+void FcImageBtn::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && lab::isActivationKey(e)) {
+        e->accept();
+        if (isEnabled()) click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(e);
+}
 void FcImageBtn::setCaptionColor(const QColor& c) { m_color = c; update(); }
 void FcImageBtn::setCaptionStyle(FcLabel::Style s) { m_style = s; update(); }
 
@@ -130,4 +150,5 @@ void FcImageBtn::paintEvent(QPaintEvent*) {
     lab::draw3DText(p, r, Qt::AlignCenter, text(),
                     lab::looksEnabled(this) ? m_color : QColor(110, 110, 110),
                     lab::looksEnabled(this) ? m_style : FcLabel::Normal);
+    if (hasFocus()) lab::drawFocusFrame(p, rect());
 }

@@ -1,7 +1,10 @@
 #include "fclabel.h"
+#include "access.h"
 #include "build.h"
 #include "captionlayout.h"
 
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -75,9 +78,41 @@ void draw3DText(QPainter& p, const QRect& rect, int flags, const QString& text,
 FcLabel::FcLabel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
+    lab::installAccessibility();
 }
 
-void FcLabel::setCaption(const QString& text) { m_text = lab::caption(text); update(); }
+void FcLabel::setCaption(const QString& text) {
+    m_text = lab::caption(text);
+    lab::nameFromCaption(this, text);
+    update();
+}
+
+// A label that something acts on is a control: reachable with Tab (a mouse
+// click still leaves the focus where it is), pressed with Space or Enter.
+void FcLabel::connectNotify(const QMetaMethod& signal) {
+    if (signal == QMetaMethod::fromSignal(&FcLabel::clicked) && !m_acts) {
+        m_acts = true;
+        setProperty("labActs", true);
+        setFocusPolicy(Qt::TabFocus);
+    }
+    QWidget::connectNotify(signal);
+}
+
+void FcLabel::activate() {
+    if (isEnabled()) emit clicked();
+}
+
+void FcLabel::keyPressEvent(QKeyEvent* e) {
+    if (m_acts && lab::isActivationKey(e)) {
+        e->accept();
+        activate();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void FcLabel::focusInEvent(QFocusEvent* e) { update(); QWidget::focusInEvent(e); }
+void FcLabel::focusOutEvent(QFocusEvent* e) { update(); QWidget::focusOutEvent(e); }
 void FcLabel::setColor(const QColor& c) { m_color = c; update(); }
 void FcLabel::setStyle3D(Style s) { m_style = s; update(); }
 void FcLabel::setExtrusion(int depth, const QColor& nearColor) {
@@ -104,6 +139,7 @@ void FcLabel::adjustToText() {
 void FcLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (m_fill.isValid()) p.fillRect(rect(), m_fill);
+    if (hasFocus()) lab::drawFocusFrame(p, rect());
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(font());
     const int flags = int(m_align) | (m_wrap ? Qt::TextWordWrap : 0);

@@ -32,6 +32,11 @@ public:
     void setFill(const QColor& c);
     // Sizes the label to its caption (the original's AutoSize).
     void adjustToText();
+    // Whether something acts on the label's click: such a label is a tab
+    // stop and Space or Enter click it.
+    bool acts() const { return m_acts; }
+    // The click, as the mouse or the keyboard gives it.
+    Q_INVOKABLE void activate();
 
 signals:
     void clicked();
@@ -43,8 +48,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
     void enterEvent(QEnterEvent*) override;
     void leaveEvent(QEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
+    bool m_acts = false;
     QString m_text;
     QColor m_color{Qt::black};
     QColor m_near;

@@ -1,4 +1,7 @@
 #include "fcshapebtn.h"
+#include "access.h"
+
+#include <QKeyEvent>
 #include "build.h"
 
 #include <QEvent>
@@ -7,10 +10,27 @@
 
 FcShapeBtn::FcShapeBtn(QWidget* parent) : QAbstractButton(parent) {
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    // A tab stop that a mouse click does not focus: clicking "Принять"
+    // leaves the focus in the answer box, Tab reaches the button.
+    setFocusPolicy(Qt::TabFocus);
 }
 
-void FcShapeBtn::setCaption(const QString& t) { setText(lab::caption(t)); update(); }
+void FcShapeBtn::setCaption(const QString& t) {
+    setText(lab::caption(t));
+    lab::nameFromCaption(this, t);
+    update();
+}
+
+// Space presses the button as on every push button; Enter and Return do
+// too, as the platform's buttons took them.
+void FcShapeBtn::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && lab::isActivationKey(e)) {
+        e->accept();
+        if (isEnabled()) click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(e);
+}
 
 void FcShapeBtn::setGlyph(const QImage& normal, const QImage& active) {
     m_glyph = normal;
@@ -115,4 +135,5 @@ void FcShapeBtn::paintEvent(QPaintEvent*) {
                         FcLabel::Normal);
         lab::draw3DText(p, r, Qt::AlignCenter, text(), QColor(128, 128, 128), FcLabel::Normal);
     }
+    if (hasFocus()) lab::drawFocusFrame(p, rect());
 }

@@ -1,10 +1,40 @@
 #include "picturebox.h"
+#include "access.h"
 
 #include <QImageReader>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) { lab::installAccessibility(); }
+
+// A picture that something acts on is an answer or a link: reachable with
+// Tab, pressed with Space or Enter, framed while it has the focus.
+void PictureBox::connectNotify(const QMetaMethod& signal) {
+    if (signal == QMetaMethod::fromSignal(&PictureBox::clicked) && !m_acts) {
+        m_acts = true;
+        setProperty("labActs", true);
+        setFocusPolicy(Qt::TabFocus);
+    }
+    QWidget::connectNotify(signal);
+}
+
+void PictureBox::activate() {
+    if (isEnabled()) emit clicked();
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* e) {
+    if (m_acts && lab::isActivationKey(e)) {
+        e->accept();
+        activate();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void PictureBox::focusInEvent(QFocusEvent* e) { update(); QWidget::focusInEvent(e); }
+void PictureBox::focusOutEvent(QFocusEvent* e) { update(); QWidget::focusOutEvent(e); }
 
 void PictureBox::setClickable(bool on) {
     m_clickable = on;
@@ -32,6 +62,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
     if (picture().isNull()) return;
     QPainter p(this);
     m_device.draw(p, QRect(QPoint(0, 0), m_img.size()), m_img);
+    if (hasFocus()) lab::drawFocusFrame(p, rect());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {

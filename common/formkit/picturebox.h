@@ -19,6 +19,10 @@ public:
     void setPictureFile(const QString& resource, QSize size);
     const QImage& picture() const;
     void setClickable(bool on);
+    // Whether something acts on the picture's click: such a picture is a
+    // tab stop and Space or Enter click it.
+    bool acts() const { return m_acts; }
+    Q_INVOKABLE void activate();
 
 signals:
     void clicked();
@@ -26,8 +30,13 @@ signals:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
+    bool m_acts = false;
     mutable QImage m_img;
     lab::DevicePicture m_device;
     mutable QString m_file;

@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "access.h"
 #include "nameentry.h"
 #include "screenfit.h"
 #include "build.h"
@@ -213,6 +214,9 @@ QString TForm1::Grade(int score) {
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setObjectName("Form1");
     setWindowTitle("Form1");
+    // The caption is never shown; a screen reader reads the window by the
+    // work's title.
+    setAccessibleName(QStringLiteral("Лабораторная работа: Изучение подсистемы ОКС №7 - ISUP"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setGeometry(QRect(lab::screenOrigin(), QSize(802, 600)));
     setFixedSize(802, 600);
@@ -351,6 +355,8 @@ void TForm1::buildRegistrationPage() {
     QLineEdit* e1 = edit("Edit1", {288, 224, 225, 33}, 15);
     QLineEdit* e2 = edit("Edit2", {288, 304, 73, 33}, 5);
     e2->installEventFilter(this);
+    lab::describe(e1, QStringLiteral("Фамилия"), fcLabel2()->caption());
+    lab::describe(e2, QStringLiteral("Группа"), fcLabel2()->caption());
     FcImageBtn* next = TabSheet2->findChild<FcImageBtn*>(QStringLiteral("fcImageBtn2"));
     next->hide();
     next->setFocusPolicy(Qt::TabFocus);

@@ -6,6 +6,7 @@
 #include "fcbuttongroup.h"
 #include "fcimagebtn.h"
 #include "fcimager.h"
+#include "access.h"
 #include "fclabel.h"
 #include "fcshapebtn.h"
 #include "keyfilter.h"
@@ -95,13 +96,18 @@ Box* choice(QWidget* parent, const char* name, const QRect& r, const QString& ca
     const int need = QFontMetrics(b->font()).height();
     if (need > r.height()) b->setGeometry(r.x(), r.y() - (need - r.height()) / 2, r.width(), need);
     b->setCursor(Qt::PointingHandCursor);
-    b->setFocusPolicy(Qt::ClickFocus);
+    // Reached with Tab so that the question can be answered from the
+    // keyboard; a click still leaves the focus where it was.
+    b->setFocusPolicy(Qt::TabFocus);
     lab::setColors(b, QColor(), clBtnFace);
     return b;
 }
 
-QLineEdit* answerBox(QWidget* parent, const char* name, const QRect& r) {
-    return lab::make<QLineEdit>(parent, name, r.x(), r.y(), r.width(), r.height());
+// An answer box is read out by what it asks for and by its question.
+QLineEdit* answerBox(QWidget* parent, const char* name, const QRect& r, const char* asked, const QLabel* question) {
+    auto* e = lab::make<QLineEdit>(parent, name, r.x(), r.y(), r.width(), r.height());
+    lab::describe(e, QString::fromUtf8(asked), question->text());
+    return e;
 }
 
 // The platform's boxes leave their text alone when tabbed into ("auto-select
@@ -155,6 +161,7 @@ FcButtonGroup* strip(QWidget* parent, const char* name, const QRect& r) {
 } // namespace
 
 Tpart1::Tpart1(QWidget* parent) : TestFrame(kSetup, parent) {
+    setAccessibleName(QStringLiteral("Тест, часть 1: 10 вопросов"));
     PageControl1 = lab::make<QStackedWidget>(this, "PageControl1", 0, 0, 802, 600);
     PageControl1->setFocusPolicy(Qt::NoFocus);
     QWidget** pages[] = {&TabSheet1, &TabSheet2, &TabSheet3, &TabSheet4, &TabSheet5,
@@ -230,7 +237,9 @@ void Tpart1::buildQuestion2() {
     ScrollBar1->setRange(0, 100);
     ScrollBar1->setSingleStep(20);
     ScrollBar1->setPageStep(20);
-    ScrollBar1->setFocusPolicy(Qt::NoFocus);
+    ScrollBar1->setFocusPolicy(Qt::TabFocus);
+    lab::describe(ScrollBar1, QStringLiteral("Прокрутка схемы уровней"));
+    lab::revealFocus(ScrollBar1);
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &Tpart1::ScrollBar1Change);
     lab::wheelScrolls(Panel2, ScrollBar1);
 
@@ -270,6 +279,11 @@ void Tpart1::buildQuestion3() {
     Image3 = picture(Panel3, "Image3", {88, 168, 684, 106}, "lssu.png");
     Image2 = picture(Panel3, "Image2", {16, 312, 765, 105}, "msu.png");
     for (PictureBox* p : {Image2, Image3, Image4}) p->setClickable(true);
+    // Read out as they are seen: the fields of each unit, from the left.
+    lab::describe(Image4, QStringLiteral("Сигнальная единица с полями F, CK, X, LI, FIB, FSN, BIB, BSN, F"));
+    lab::describe(Image3, QStringLiteral("Сигнальная единица с полями F, CK, SF, X, LI, FIB, FSN, BIB, BSN, F"));
+    lab::describe(Image2,
+                  QStringLiteral("Сигнальная единица с полями F, CK, SIF, SIO, X, LI, FIB, FSN, BIB, BSN, F"));
     connect(Image2, &PictureBox::clicked, this, &Tpart1::Image2Click);
     connect(Image3, &PictureBox::clicked, this, &Tpart1::Image3Click);
     connect(Image4, &PictureBox::clicked, this, &Tpart1::Image3Click);
@@ -283,13 +297,13 @@ void Tpart1::buildQuestion4() {
                            clMoneyGreen);
     Image5 = picture(Panel4, "Image5", {56, 8, 634, 390}, "sutypes.png");
     auto* noAutoSelect = new NoAutoSelect(this);
-    const struct { QLineEdit* Tpart1::*box; const char* name; int top; QColor color; } boxes[] = {
-        {&Tpart1::Edit1, "Edit1", 86, clMaroon},
-        {&Tpart1::Edit2, "Edit2", 192, clNavy},
-        {&Tpart1::Edit3, "Edit3", 304, clBlue},
+    const struct { QLineEdit* Tpart1::*box; const char* name; int top; QColor color; const char* row; } boxes[] = {
+        {&Tpart1::Edit1, "Edit1", 86, clMaroon, "Значащая сигнальная единица (ЗНСЕ), LI > 2"},
+        {&Tpart1::Edit2, "Edit2", 192, clNavy, "Сигнальная единица состояния звена (СЕСЗ), LI = 1, 2"},
+        {&Tpart1::Edit3, "Edit3", 304, clBlue, "Заполняющая сигнальная единица (ЗПСЕ), LI = 0"},
     };
     for (const auto& b : boxes) {
-        QLineEdit* e = answerBox(Panel4, b.name, {58, b.top, 62, 28});
+        QLineEdit* e = answerBox(Panel4, b.name, {58, b.top, 62, 28}, b.row, Label12);
         e->setFont(sans(16, true));
         lab::setColors(e, b.color);
         Edit1KeyPress->attach(e, 4);
@@ -380,13 +394,14 @@ void Tpart1::buildQuestion7() {
     Panel7 = questionPanel(TabSheet7, "Panel7", {40, 24, 721, 433}, LabPanel::Lowered, LabPanel::Lowered, 1);
     Panel7->setFont(sans(19, true));
     Image7 = picture(Panel7, "Image7", {136, 80, 484, 162}, "sio.png");
-    const struct { QLineEdit* Tpart1::*box; const char* name; int left; } bits[] = {
-        {&Tpart1::Edit4, "Edit4", 165}, {&Tpart1::Edit5, "Edit5", 224}, {&Tpart1::Edit6, "Edit6", 395},
-        {&Tpart1::Edit7, "Edit7", 456}, {&Tpart1::Edit8, "Edit8", 515}, {&Tpart1::Edit9, "Edit9", 568},
+    const struct { QLineEdit* Tpart1::*box; const char* name; int left; const char* bit; } bits[] = {
+        {&Tpart1::Edit4, "Edit4", 165, "NI, бит D"}, {&Tpart1::Edit5, "Edit5", 224, "NI, бит C"},
+        {&Tpart1::Edit6, "Edit6", 395, "SI, бит D"}, {&Tpart1::Edit7, "Edit7", 456, "SI, бит C"},
+        {&Tpart1::Edit8, "Edit8", 515, "SI, бит B"}, {&Tpart1::Edit9, "Edit9", 568, "SI, бит A"},
     };
     QWidget* previous = nullptr;
     for (const auto& b : bits) {
-        QLineEdit* e = answerBox(Panel7, b.name, {b.left, 168, 20, 30});
+        QLineEdit* e = answerBox(Panel7, b.name, {b.left, 168, 20, 30}, b.bit, Label17);
         e->setAlignment(Qt::AlignCenter);
         e->setTextMargins(0, 0, 0, 0);
         Edit4KeyPress->attach(e, 1);
@@ -498,7 +513,7 @@ void Tpart1::buildQuestion10() {
     Panel10 = questionPanel(TabSheet10, "Panel10", {32, 16, 737, 449}, LabPanel::Lowered, LabPanel::Lowered, 1);
     Image8 = picture(Panel10, "Image8", {144, 96, 484, 162}, "sio.png");
     Label33 = lab::fittedLabel(Panel10, "Label33", {264, 288, 0, 0}, "Ответ:", sans(32, true), clMaroon, true);
-    Edit10 = answerBox(Panel10, "Edit10", {384, 288, 57, 40});
+    Edit10 = answerBox(Panel10, "Edit10", {384, 288, 57, 40}, "Ответ", Label34);
     Edit10->setFont(sans(32, true));
     lab::setColors(Edit10, clNavy);
     Edit10KeyPress->attach(Edit10, 2);

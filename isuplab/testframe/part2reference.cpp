@@ -2,6 +2,7 @@
 // edge, the pages it opens and the links between them. Looking something up
 // only switches the outer page set; the question area keeps its state.
 #include "part2window.h"
+#include "access.h"
 #include "build.h"
 #include "formkit.h"
 #include "colors.h"
@@ -194,7 +195,9 @@ void Tpart2::buildStructurePage() {
     ScrollBar1->setRange(0, 100);
     ScrollBar1->setSingleStep(35);
     ScrollBar1->setPageStep(20);
-    ScrollBar1->setFocusPolicy(Qt::NoFocus);
+    // The arrow keys scroll the structure once Tab has reached the bar.
+    ScrollBar1->setFocusPolicy(Qt::TabFocus);
+    lab::revealFocus(ScrollBar1);
     ScrollBar1->setAccessibleName(QStringLiteral("Прокрутка структуры"));
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &Tpart2::ScrollBar1Change);
     lab::wheelScrolls(Panel9, ScrollBar1);

@@ -1,4 +1,5 @@
 #include "part2window.h"
+#include "access.h"
 #include "build.h"
 #include "formkit.h"
 #include "colors.h"
@@ -49,10 +50,15 @@ QLabel* hint(QWidget* panel, const char* name, QPoint at, const char* text) {
     return lab::fittedLabel(panel, name, {at.x(), at.y(), 0, 0}, QString::fromUtf8(text), sans(13), clPurple, true);
 }
 
-QLineEdit* answerBox(QWidget* panel, const char* name, const QRect& r, lab::KeyFilter* filter, int maxLength) {
+// An answer box is read out by the caption before it and by its question.
+QLineEdit* answerBox(QWidget* panel, const char* name, const QRect& r, lab::KeyFilter* filter, int maxLength,
+                     const QLabel* caption, const QWidget* question) {
     auto* e = lab::make<QLineEdit>(panel, name, r.x(), r.y(), r.width(), r.height());
     e->setFont(sans(24, true));
-    e->setAccessibleName(QString::fromLatin1(name));
+    const auto* questionLabel = qobject_cast<const QLabel*>(question);
+    const auto* question3D = qobject_cast<const FcLabel*>(question);
+    lab::describe(e, caption->text(),
+                  questionLabel ? questionLabel->text() : question3D ? question3D->caption() : QString());
     filter->attach(e, maxLength);
     return e;
 }
@@ -63,7 +69,9 @@ QCheckBox* checkBox(QWidget* panel, const char* name, QPoint at, const char* cap
     b->setFont(sans(px, true));
     b->resize(b->sizeHint());
     b->setCursor(Qt::PointingHandCursor);
-    b->setFocusPolicy(Qt::ClickFocus);
+    // Reached with Tab so that the question can be answered from the
+    // keyboard; a click still leaves the focus where it was.
+    b->setFocusPolicy(Qt::TabFocus);
     lab::setColors(b, QColor(), clSilver);
     return b;
 }
@@ -78,7 +86,6 @@ FcLabel* orderLabel(QWidget* panel, const char* name, QPoint at, const char* cap
     l->setCaption(QString::fromLatin1(caption));
     l->setClickable(true);
     l->adjustToText();
-    l->setAccessibleName(QString::fromLatin1(name));
     return l;
 }
 
@@ -118,6 +125,7 @@ QString messageText() { return QString::fromLatin1(kMessage); }
 } // namespace part2
 
 Tpart2::Tpart2(QWidget* parent) : TestFrame(kSetup, parent) {
+    setAccessibleName(QStringLiteral("Тест, часть 2: 20 вопросов"));
     PageControl1 = lab::make<QStackedWidget>(this, "PageControl1", 1, 0, 712, 599);
     PageControl1->setFocusPolicy(Qt::NoFocus);
     TabSheet13 = new QWidget;
@@ -275,9 +283,9 @@ void Tpart2::buildQuestions11to15() {
                            "в десятичной системе счисления и значение прямого\r\n"
                            "бит индикатора (FIB) в двоичном коде.\r\n");
     Label31 = boxCaption(Panel12, "Label31", {224, 184}, "FSN:");
-    Edit1 = answerBox(Panel12, "Edit1", {328, 184, 57, 37}, Edit1KeyPress, 3);
+    Edit1 = answerBox(Panel12, "Edit1", {328, 184, 57, 37}, Edit1KeyPress, 3, Label31, Label30);
     Label32 = boxCaption(Panel12, "Label32", {240, 272}, "FIB:");
-    Edit2 = answerBox(Panel12, "Edit2", {328, 272, 25, 37}, Edit2KeyPress, 1);
+    Edit2 = answerBox(Panel12, "Edit2", {328, 272, 25, 37}, Edit2KeyPress, 1, Label32, Label30);
     Label33 = hint(Panel12, "Label33", {152, 352},
                    " (Для перехода к следующему окну ввода используйте клавишу \r\n"
                    "    \"Tab\",  для удаления введенных символов клавишу \"Delete\").");
@@ -293,9 +301,9 @@ void Tpart2::buildQuestions11to15() {
                            "и значение кода селекции звена сигнализации(SLS)\r\n"
                            "в десятичной системе счисления.\r\n");
     Label36 = boxCaption(Panel13, "Label36", {224, 184}, "OPC:");
-    Edit4 = answerBox(Panel13, "Edit4", {328, 184, 73, 37}, Edit1KeyPress, 4);
+    Edit4 = answerBox(Panel13, "Edit4", {328, 184, 73, 37}, Edit1KeyPress, 4, Label36, Label37);
     Label35 = boxCaption(Panel13, "Label35", {232, 272}, "SLS:");
-    Edit3 = answerBox(Panel13, "Edit3", {328, 272, 41, 37}, Edit1KeyPress, 2);
+    Edit3 = answerBox(Panel13, "Edit3", {328, 272, 41, 37}, Edit1KeyPress, 2, Label35, Label37);
     Label34 = hint(Panel13, "Label34", {152, 352},
                    " (Для перехода к следующему окну ввода используйте клавишу \r\n"
                    "    \"Tab\",  для удаления введенных символов клавишу \"Delete\").");
@@ -320,7 +328,7 @@ void Tpart2::buildQuestions11to15() {
                            "для сообщения  \"Подтверждение разъединения\" (RLC) ?\r\n"
                            "                     (Ответ ввести в HEX коде !)");
     Label45 = boxCaption(Panel15, "Label45", {280, 200}, "MT:");
-    Edit6 = answerBox(Panel15, "Edit6", {352, 200, 45, 37}, Edit6KeyPress, 2);
+    Edit6 = answerBox(Panel15, "Edit6", {352, 200, 45, 37}, Edit6KeyPress, 2, Label45, Label46);
     Label43 = hint(Panel15, "Label43", {120, 336},
                    " ( Буквенные значения вводите большими английскими буквами.\r\n"
                    " Для удаления введенных символов используйте клавишу \"Delete\").");
@@ -357,7 +365,7 @@ void Tpart2::buildQuestions16to20() {
                            "(без разделителей). Код \"Окончание набора номера\"\r\n"
                            "и заполнитель не учитывать.");
     Label55 = boxCaption(Panel19, "Label55", {72, 208}, "Номер вызываемого абонента:", 13);
-    Edit5 = answerBox(Panel19, "Edit5", {312, 200, 153, 37}, Edit1KeyPress, 10);
+    Edit5 = answerBox(Panel19, "Edit5", {312, 200, 153, 37}, Edit1KeyPress, 10, Label55, Label56);
     Label54 = hint(Panel19, "Label54", {136, 344},
                    " (Для удаления введенных символов используйте клавишу \"Delete\").");
     fcImageBtn5 = ovalButton(Panel19, "fcImageBtn5", {536, 264, 113, 49}, QStringLiteral("Принять"), sans(13, true));
@@ -395,6 +403,7 @@ void Tpart2::buildQuestions21to25() {
         // Room for the widest name, so a placed name is never clipped.
         l->resize(std::max(l->width(), QFontMetrics(l->font()).horizontalAdvance(QStringLiteral("ANM")) + 4),
                   l->height());
+        l->setAccessibleDescription(QStringLiteral("Позиция %1 в порядке сообщений").arg(&c - cells + 1));
         connect(l, &FcLabel::clicked, this, [this, l] { fcLabel19Click(l); });
         connect(l, &FcLabel::entered, this, [this, l] { fcLabel6MouseEnter(l); });
         connect(l, &FcLabel::left, this, [this, l] { fcLabel6MouseLeave(l); });
@@ -407,6 +416,7 @@ void Tpart2::buildQuestions21to25() {
     };
     for (const auto& n : names) {
         FcLabel* l = orderLabel(Panel21, n.name, {441, n.top}, n.caption, clNavy);
+        l->setAccessibleDescription(QStringLiteral("Сообщение, которое нужно поставить на позицию"));
         connect(l, &FcLabel::clicked, this, [this, l] { fcLabel14Click(l); });
         connect(l, &FcLabel::entered, this, [this, l] { fcLabel6MouseEnter(l); });
         connect(l, &FcLabel::left, this, [this, l] { fcLabel14MouseLeave(l); });
@@ -462,7 +472,7 @@ void Tpart2::buildQuestions21to25() {
                            "         Какова величина потерь в общей нагрузке, созданной АТС А?\r\n",
                            16);
     Label73 = boxCaption(Panel25, "Label73", {144, 208}, "Величина потерь:", 16);
-    Edit7 = answerBox(Panel25, "Edit7", {312, 200, 89, 37}, Edit7KeyPress, 5);
+    Edit7 = answerBox(Panel25, "Edit7", {312, 200, 89, 37}, Edit7KeyPress, 5, Label73, Label74);
     Label72 = hint(Panel25, "Label72", {8, 328},
                    " (Ответ ввести значением от 0 до 1. Для удаления введенных символов используйте клавишу "
                    "\"Delete\").");

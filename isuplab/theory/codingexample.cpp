@@ -1,6 +1,7 @@
 // The coding example of theory section two: one captured IAM, cut into
 // segments of octets; each segment brings up the table that decodes it, and
 // rows of those tables lead to the pages that explain their fields.
+#include "access.h"
 #include "build.h"
 #include "colors.h"
 #include "fcimagebtn.h"
@@ -61,6 +62,21 @@ const Decoding Decodings[] = {
       {"Label43", QRect(240, 218, 393, 39), 6}}},
 };
 
+// What the pages the table rows lead to explain.
+const char* linkedPage(int tag) {
+    switch (tag) {
+    case 4: return "сообщения подсистемы ISUP";
+    case 5: return "этикетка маршрутизации";
+    case 6: return "параметры сообщений ISUP";
+    case 8: return "индикаторы прямого направления";
+    case 9: return "категория вызывающего абонента и требование к среде передачи";
+    case 10: return "номер вызываемого абонента";
+    case 11: return "номер вызывающего абонента";
+    case 12: return "индикаторы характера соединения и необязательные индикаторы прямого направления";
+    default: return "";
+    }
+}
+
 } // namespace
 
 void Tteor2::buildExample() {
@@ -99,6 +115,8 @@ void Tteor2::buildExample() {
                  teor2::examplePicture(QStringLiteral("decode%1.png").arg(n)));
         for (const Link& link : d.links) {
             FcLabel* l = addRowLabel(sub, link.name, link.at, link.tag);
+            // A link over a row of the table is read out by the page it opens.
+            lab::describe(l, QStringLiteral("Подробнее: ") + QString::fromUtf8(linkedPage(link.tag)));
             connect(l, &FcLabel::clicked, this, [this, l] { Label32Click(l); });
         }
     }

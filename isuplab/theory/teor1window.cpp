@@ -47,6 +47,9 @@ const Field Fields[] = {
 Tteor1::Tteor1(QWidget* parent)
     : TheoryFrame({QStringLiteral("teor1"), QPoint(208, 200), false, QStringLiteral("TabSheet12")},
                   parent) {
+    // The caption stays the one the program has always had; a screen
+    // reader reads the window by its section.
+    setAccessibleName(QStringLiteral("Теория, раздел 1. Характеристика ОКС №7"));
     buildPage1();
     buildPage2();
     buildPage3();

@@ -106,6 +106,7 @@ const Row IamRows[] = {
 Tteor2::Tteor2(QWidget* parent)
     : TheoryFrame({QStringLiteral("teor2"), QPoint(240, 256), true, QStringLiteral("TabSheet09")},
                   parent) {
+    setAccessibleName(QStringLiteral("Теория, раздел 2. Подсистема пользователей ISUP"));
     buildPage1();
     buildPage2();
     buildPage3();

@@ -1,4 +1,5 @@
 #include "theoryframe.h"
+#include "access.h"
 #include "build.h"
 #include "colors.h"
 #include "fcbuttongroup.h"
@@ -74,6 +75,9 @@ void TheoryFrame::buildColumn(const Setup& setup) {
     };
     fcButtonGroup1fcImageBtn1 = arrow("fcButtonGroup1fcImageBtn1", ":/theory/pictures/arrow_next.png");
     fcButtonGroup1fcImageBtn2 = arrow("fcButtonGroup1fcImageBtn2", ":/theory/pictures/arrow_prev.png");
+    // The arrows are pictures only: read out by what they do.
+    lab::describe(fcButtonGroup1fcImageBtn1, QStringLiteral("Следующая страница"));
+    lab::describe(fcButtonGroup1fcImageBtn2, QStringLiteral("Предыдущая страница"));
     connect(fcButtonGroup1fcImageBtn1, &QAbstractButton::clicked, this,
             &TheoryFrame::fcButtonGroup1fcImageBtn1Click);
     connect(fcButtonGroup1fcImageBtn2, &QAbstractButton::clicked, this,
@@ -207,7 +211,10 @@ QScrollBar* TheoryFrame::addScrollBar(QWidget* parent, const char* name, const Q
     s->setRange(0, 100);
     s->setSingleStep(small);
     s->setPageStep(large);
-    s->setFocusPolicy(Qt::NoFocus);
+    // The arrow keys scroll the picture once Tab has reached the bar.
+    s->setFocusPolicy(Qt::TabFocus);
+    lab::describe(s, QStringLiteral("Прокрутка рисунка"));
+    lab::revealFocus(s);
     // The picture lies in the bar's parent: the wheel over it moves the bar.
     lab::wheelScrolls(parent, s);
     return s;

@@ -1,4 +1,5 @@
 #include "hellowindow.h"
+#include "access.h"
 #include "nameentry.h"
 #include "labpanel.h"
 
@@ -108,6 +109,8 @@ TFormHello::TFormHello(QWidget* parent) : LabForm(parent) {
     Label1 = lab::label(h, "Label1", {8, 200, 513, 22}, QStringLiteral("Группа :"), arial(19, false), Qt::red,
                         Qt::AlignHCenter | Qt::AlignTop);
     EditGroup = entry(h, "EditGroup", {224, 224, 73, 32});
+    lab::describe(EditSoname, QStringLiteral("Фамилия"), Label2->text());
+    lab::describe(EditGroup, QStringLiteral("Группа"), Label1->text());
     BBStart = new QPushButton(QIcon(QStringLiteral(":/shell/pictures/ok.png")), QStringLiteral("OK"), h);
     BBStart->setObjectName(QStringLiteral("BBStart"));
     BBStart->setFont(lab::font("Arial Black", 16));

@@ -1,4 +1,5 @@
 #include "menuwindow.h"
+#include "access.h"
 
 #include "aboutwindow.h"
 #include "forms.h"
@@ -70,6 +71,11 @@ TFormMenu::TFormMenu(QWidget* parent) : LabForm(parent) {
     ScrollBoxFasir = placePane(createScrollBoxFasir(this));
     ScrollBoxPCP = placePane(createScrollBoxPCP(this));
     ScrollBoxBase = placePane(createScrollBoxBase(this));
+    // The theory pane of each work, read out by its subject.
+    lab::describe(ScrollBoxSU, QStringLiteral("Теория: форматы сигнальных единиц"));
+    lab::describe(ScrollBoxFasir, QStringLiteral("Теория: процедура вхождения в связь (фазирование)"));
+    lab::describe(ScrollBoxPCP, QStringLiteral("Теория: метод превентивного циклического повторения"));
+    lab::describe(ScrollBoxBase, QStringLiteral("Теория: основной метод защиты от ошибок"));
 
     connect(ToolButton2, &QToolButton::clicked, this, &TFormMenu::ToolButton2Click);
     connect(ToolButton3, &QToolButton::clicked, this, &TFormMenu::ToolButton3Click);

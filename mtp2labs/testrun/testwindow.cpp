@@ -1,4 +1,5 @@
 #include "testwindow.h"
+#include "access.h"
 #include "nameentry.h"
 #include "labpanel.h"
 
@@ -124,6 +125,7 @@ TFormTest2::TFormTest2(QWidget* parent) : LabForm(parent) {
     EditOtvet->setPalette(ep);
     EditOtvet->setGeometry(168, 272, 193, 30);
     EditOtvet->hide();
+    lab::describe(EditOtvet, QStringLiteral("Ответ"));
 
     CheckListBox1 = new QListWidget(this);
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
@@ -139,6 +141,7 @@ TFormTest2::TFormTest2(QWidget* parent) : LabForm(parent) {
         item->setSizeHint({0, 15});
     }
     CheckListBox1->hide();
+    lab::describe(CheckListBox1, QStringLiteral("Варианты ответа"));
     lab::anchor(CheckListBox1, leftRight);
 
     // Both are default buttons; a window has one default at a time, so the
@@ -148,6 +151,8 @@ TFormTest2::TFormTest2(QWidget* parent) : LabForm(parent) {
 
     ChartAnima = surface(this, "ChartAnima", {12, 8, 513, 217}, QColor(0xEB, 0xEB, 0xEB));
     ChartImage = surface(this, "ChartImage", {72, 8, 377, 121}, QColor(0xEA, 0xEA, 0xEA));
+    lab::describe(ChartAnima, QStringLiteral("Анимация к вопросу: передача сигнальных единиц по звену"));
+    lab::describe(ChartImage, QStringLiteral("Рисунок к вопросу"));
     // In the narrow layout the scene covers the corners where the clock and
     // the counters stand; they stay on top of it, readable, for the whole
     // scene (the student answers against them), and let clicks through to it.
@@ -240,6 +245,7 @@ void TFormTest2::ShowTextVopros(int k) {
     LabelVopros->show();
     LabelVopros->setText(shownText(VoprWork[k].vopros));
     keepClockReadable();
+    lab::describe(EditOtvet, QStringLiteral("Ответ"), shownText(VoprWork[k].vopros));
 }
 
 void TFormTest2::ShowImageVopros(int k) {
@@ -255,6 +261,7 @@ void TFormTest2::ShowImageVopros(int k) {
     showNext(Dalee);
     LabelVopros->setText(shownText(VoprWork[k].vopros));
     keepClockReadable();
+    lab::describe(EditOtvet, QStringLiteral("Ответ"), shownText(VoprWork[k].vopros));
 }
 
 void TFormTest2::ShowAnimaVopros(int k) {
@@ -268,6 +275,8 @@ void TFormTest2::ShowAnimaVopros(int k) {
     EditOtvet->setFocus();
     showNext(Dalee);
     keepClockReadable();
+    // Read out before the scene has drawn the question under itself.
+    lab::describe(EditOtvet, QStringLiteral("Ответ"), shownText(VoprWork[k].vopros));
     playQuestionScene(VoprWork[k]);
 }
 
@@ -295,6 +304,7 @@ void TFormTest2::ShowMultiVopros(int k) {
     CheckListBox1->clearSelection();
     LabelVopros->setText(shownText(q.vopros));
     keepClockReadable();
+    lab::describe(CheckListBox1, QStringLiteral("Варианты ответа"), shownText(q.vopros));
 }
 
 // The still picture of a picture question (routing label 135-138, links to

@@ -1,0 +1,128 @@
+#include "access.h"
+#include "build.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QScrollBar>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QMetaObject>
+#include <QPainter>
+#include <QPen>
+#include <QRect>
+#include <QWidget>
+#include <algorithm>
+
+namespace lab {
+
+QString spoken(const QString& caption) {
+    QString s = lab::caption(caption);
+    // "&Далее" reads "Далее"; "&&" is a real ampersand.
+    QString out;
+    out.reserve(s.size());
+    for (int i = 0; i < s.size(); ++i) {
+        if (s[i] == QLatin1Char('&')) {
+            if (i + 1 < s.size() && s[i + 1] == QLatin1Char('&')) out += QLatin1Char('&'), ++i;
+            continue;
+        }
+        out += s[i];
+    }
+    return out.simplified();
+}
+
+static const char* const kAutoName = "labSpokenCaption";
+
+void nameFromCaption(QWidget* w, const QString& caption) {
+    const QString current = w->accessibleName();
+    if (!current.isEmpty() && current != w->property(kAutoName).toString()) return;
+    const QString name = spoken(caption);
+    w->setProperty(kAutoName, name);
+    w->setAccessibleName(name);
+}
+
+void describe(QWidget* w, const QString& name, const QString& description) {
+    w->setAccessibleName(spoken(name));
+    if (!description.isNull()) w->setAccessibleDescription(spoken(description));
+}
+
+void drawFocusFrame(QPainter& p, const QRect& r) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    const QRect box = r.adjusted(1, 1, -2, -2);
+    p.setPen(QPen(Qt::white, 3));
+    p.drawRect(box);
+    QPen dots(Qt::black, 1, Qt::DotLine);
+    p.setPen(dots);
+    p.drawRect(box);
+    p.restore();
+}
+
+bool isActivationKey(const QKeyEvent* e) {
+    if (e->modifiers() & ~Qt::KeypadModifier) return false;
+    return e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
+
+void revealFocus(QScrollBar* bar) {
+    QWidget* view = bar->parentWidget();
+    QObject::connect(qApp, &QApplication::focusChanged, bar, [bar, view](QWidget*, QWidget* now) {
+        if (!now || now == bar || !view || !view->isAncestorOf(now)) return;
+        // The scroll handler moves the picture and its controls at once, so
+        // each step can be measured; a control taller than the place shows
+        // its top.
+        for (int i = 0; i < 1000; ++i) {
+            const QRect r(now->mapTo(view, QPoint(0, 0)), now->size());
+            int step = 0;
+            if (r.top() < 0) step = -1;
+            else if (r.bottom() >= view->height() && r.top() > 0) step = 1;
+            if (!step) return;
+            const int before = bar->value();
+            bar->setValue(before + step * std::max(1, bar->singleStep()));
+            if (bar->value() == before) return;
+        }
+    });
+}
+
+namespace {
+// A drawn control that either only shows something or acts on a click; its
+// press action is the control's "activate" method, the same as a click.
+class DrawnControl : public QAccessibleWidget {
+public:
+    DrawnControl(QWidget* w, QAccessible::Role shown) : QAccessibleWidget(w, shown), m_shown(shown) {}
+    bool acts() const { return widget()->property("labActs").toBool(); }
+    QAccessible::Role role() const override { return acts() ? QAccessible::Button : m_shown; }
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (acts()) names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& name) override {
+        if (acts() && name == pressAction() && widget()->isEnabled())
+            QMetaObject::invokeMethod(widget(), "activate");
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QAccessible::Role m_shown;
+};
+
+QAccessibleInterface* kitFactory(const QString& className, QObject* o) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w) return nullptr;
+    if (className == QLatin1String("FcLabel")) return new DrawnControl(w, QAccessible::StaticText);
+    if (className == QLatin1String("PictureBox")) return new DrawnControl(w, QAccessible::Graphic);
+    if (className == QLatin1String("FcImager")) return new QAccessibleWidget(w, QAccessible::Graphic);
+    return nullptr;
+}
+} // namespace
+
+void installAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(kitFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace lab

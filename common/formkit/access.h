@@ -1,0 +1,44 @@
+#pragma once
+#include <QString>
+
+class QKeyEvent;
+class QPainter;
+class QRect;
+class QScrollBar;
+class QWidget;
+
+// What a screen reader and a keyboard-only student need of the kit's
+// controls, written once: names spoken from captions, a role for the
+// drawn controls Qt knows nothing about, a focus frame that reads on any
+// picture, and Space or Enter acting like a click.
+namespace lab {
+
+// A caption as it is read out: one line, single blanks, no accelerator mark.
+QString spoken(const QString& caption);
+
+// Names a control after its caption unless the window gave it a name of its
+// own; a later caption renames it only while the name is still the caption's.
+void nameFromCaption(QWidget* w, const QString& caption);
+
+// Name and, where the caption does not say it, what the control is for.
+void describe(QWidget* w, const QString& name, const QString& description = QString());
+
+// The focus frame of the drawn controls: a dark dotted line on a light one,
+// visible on light and dark pictures alike.
+void drawFocusFrame(QPainter& p, const QRect& r);
+
+// Space, Enter and Return on a focused control that acts on a click.
+bool isActivationKey(const QKeyEvent* e);
+
+// A picture taller than its place, scrolled by `bar` (the bar's parent is
+// the place): a control over the picture that gets the focus while it is
+// scrolled out of sight is scrolled into sight, so that the keyboard never
+// lands on a control nobody can see.
+void revealFocus(QScrollBar* bar);
+
+// Registers the accessibility interfaces of the kit's drawn controls (a 3-D
+// label is static text, or a button when it acts on a click; a picture is a
+// graphic, or a button). Called by the controls themselves; once only.
+void installAccessibility();
+
+} // namespace lab
