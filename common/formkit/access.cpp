@@ -9,6 +9,7 @@
 #include <QMetaObject>
 #include <QPainter>
 #include <QPen>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <algorithm>
@@ -56,6 +57,45 @@ void drawFocusFrame(QPainter& p, const QRect& r) {
     p.setPen(dots);
     p.drawRect(box);
     p.restore();
+}
+
+namespace {
+
+bool keyboardCues = false;
+
+class CueWatch : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (keyboardCues) return false;
+        if (e->type() == QEvent::KeyPress) {
+            switch (static_cast<QKeyEvent*>(e)->key()) {
+            case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Alt:
+            case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
+                keyboardCues = true;
+                break;
+            default:
+                break;
+            }
+        } else if (e->type() == QEvent::FocusIn) {
+            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+            keyboardCues = r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason;
+        }
+        // The control that already has the focus gets its frame now.
+        if (keyboardCues && QApplication::focusWidget()) QApplication::focusWidget()->update();
+        return false;
+    }
+};
+
+} // namespace
+
+bool showsFocus(const QWidget* w) {
+    static QPointer<CueWatch> watch;
+    if (!watch && qApp) {
+        watch = new CueWatch;
+        watch->setParent(qApp);
+        qApp->installEventFilter(watch);
+    }
+    return w->hasFocus() && keyboardCues;
 }
 
 bool isActivationKey(const QKeyEvent* e) {

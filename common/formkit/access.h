@@ -27,6 +27,11 @@ void describe(QWidget* w, const QString& name, const QString& description = QStr
 // visible on light and dark pictures alike.
 void drawFocusFrame(QPainter& p, const QRect& r);
 
+// Whether a drawn control shows its focus frame: it has the focus and the
+// student has steered with the keyboard (Tab, arrows, Alt) since the program
+// started, as desktop programs hide focus cues from mouse users.
+bool showsFocus(const QWidget* w);
+
 // Space, Enter and Return on a focused control that acts on a click.
 bool isActivationKey(const QKeyEvent* e);
 

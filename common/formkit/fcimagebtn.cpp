@@ -150,5 +150,5 @@ void FcImageBtn::paintEvent(QPaintEvent*) {
     lab::draw3DText(p, r, Qt::AlignCenter, text(),
                     lab::looksEnabled(this) ? m_color : QColor(110, 110, 110),
                     lab::looksEnabled(this) ? m_style : FcLabel::Normal);
-    if (hasFocus()) lab::drawFocusFrame(p, rect());
+    if (lab::showsFocus(this)) lab::drawFocusFrame(p, rect());
 }

@@ -139,7 +139,7 @@ void FcLabel::adjustToText() {
 void FcLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (m_fill.isValid()) p.fillRect(rect(), m_fill);
-    if (hasFocus()) lab::drawFocusFrame(p, rect());
+    if (lab::showsFocus(this)) lab::drawFocusFrame(p, rect());
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(font());
     const int flags = int(m_align) | (m_wrap ? Qt::TextWordWrap : 0);

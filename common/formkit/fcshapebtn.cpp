@@ -135,5 +135,5 @@ void FcShapeBtn::paintEvent(QPaintEvent*) {
                         FcLabel::Normal);
         lab::draw3DText(p, r, Qt::AlignCenter, text(), QColor(128, 128, 128), FcLabel::Normal);
     }
-    if (hasFocus()) lab::drawFocusFrame(p, rect());
+    if (lab::showsFocus(this)) lab::drawFocusFrame(p, rect());
 }

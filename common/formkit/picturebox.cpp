@@ -62,7 +62,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
     if (picture().isNull()) return;
     QPainter p(this);
     m_device.draw(p, QRect(QPoint(0, 0), m_img.size()), m_img);
-    if (hasFocus()) lab::drawFocusFrame(p, rect());
+    if (lab::showsFocus(this)) lab::drawFocusFrame(p, rect());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {

@@ -294,45 +294,45 @@ private slots:
         QCOMPARE(f->PageControl1->currentWidget(), f->TabSheet2);
 
         // Registration: surname, Tab, group, Tab to "Далее".
-        QCOMPARE(QApplication::focusWidget(), f->Edit1);
-        tu::typeText(f->Edit1, QStringLiteral("Петров"));
+        QCOMPARE(QApplication::focusWidget(), f->Edit1());
+        tu::typeText(f->Edit1(), QStringLiteral("Петров"));
         key(f, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f->Edit2);
-        tu::typeText(f->Edit2, QStringLiteral("ИКТ-3"));
+        QCOMPARE(QApplication::focusWidget(), f->Edit2());
+        tu::typeText(f->Edit2(), QStringLiteral("ИКТ-3"));
         key(f, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f->fcImageBtn2);
+        QCOMPARE(QApplication::focusWidget(), f->fcImageBtn2());
 
         bool walked = false;
         pressOpening(f, Qt::Key_Return, [this](QDialog* d) { walkTheory(qobject_cast<Tteor1*>(d), false); }, &walked);
         QVERIFY2(walked, "theory section one was not walked");
         QCOMPARE(f->PageControl1->currentWidget(), f->TabSheet3);
 
-        QVERIFY(tabTo(f, f->fcImageBtn3));
+        QVERIFY(tabTo(f, f->fcImageBtn3()));
         pressOpening(f, Qt::Key_Return, [this](QDialog* d) { walkPart1(d); }, &walked);
         QVERIFY2(walked, "test part one was not walked");
-        QCOMPARE(lab::tag(f->Label4), 10);
+        QCOMPARE(lab::tag(f->Label4()), 10);
 
-        QVERIFY(tabTo(f, f->fcImageBtn4));
+        QVERIFY(tabTo(f, f->fcImageBtn4()));
         pressOpening(f, Qt::Key_Space, [this](QDialog* d) { walkTheory(qobject_cast<Tteor2*>(d), true); }, &walked);
         QVERIFY2(walked, "theory section two was not walked");
 
-        QVERIFY(tabTo(f, f->fcImageBtn5));
+        QVERIFY(tabTo(f, f->fcImageBtn5()));
         pressOpening(f, Qt::Key_Return, [this](QDialog* d) { walkPart2(d); }, &walked);
         QVERIFY2(walked, "test part two was not walked");
-        QCOMPARE(lab::tag(f->Label4), 30);
+        QCOMPARE(lab::tag(f->Label4()), 30);
 
         // Work finished: "Далее" to the results.
         QCOMPARE(f->PageControl1->currentWidget(), f->TabSheet6);
-        QVERIFY(tabTo(f, f->fcImageBtn6));
+        QVERIFY(tabTo(f, f->fcImageBtn6()));
         key(f, Qt::Key_Return);
         QCOMPARE(f->PageControl1->currentWidget(), f->TabSheet7);
-        QCOMPARE(f->Label1->text(), QStringLiteral("Петров"));
-        QCOMPARE(f->Label2->text(), QStringLiteral("ИКТ-3"));
-        QCOMPARE(f->Label4->text(), QStringLiteral("30"));
-        QCOMPARE(f->Label5->text(), QStringLiteral("Отлично !"));
+        QCOMPARE(f->Label1()->text(), QStringLiteral("Петров"));
+        QCOMPARE(f->Label2()->text(), QStringLiteral("ИКТ-3"));
+        QCOMPARE(f->Label4()->text(), QStringLiteral("30"));
+        QCOMPARE(f->Label5()->text(), QStringLiteral("Отлично !"));
 
         // Back to the title page, where the results are now one key away.
-        QVERIFY(tabTo(f, f->fcImageBtn7));
+        QVERIFY(tabTo(f, f->fcImageBtn7()));
         key(f, Qt::Key_Return);
         QCOMPARE(f->PageControl1->currentWidget(), f->TabSheet1);
         QVERIFY(tabTo(f, f->fcImageBtn10, true));

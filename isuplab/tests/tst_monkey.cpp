@@ -107,16 +107,16 @@ void Monkey::mainWindow() {
 
     TForm1 form;
     form.openStage = [&](TForm1::Stage s) {
-        if (s == TForm1::Stage::Part1) lab::setTag(form.Label4, m.bounded(11));
-        if (s == TForm1::Stage::Part2) lab::setTag(form.Label4, lab::tag(form.Label4) + m.bounded(21));
+        if (s == TForm1::Stage::Part1) lab::setTag(form.Label4(), m.bounded(11));
+        if (s == TForm1::Stage::Part2) lab::setTag(form.Label4(), lab::tag(form.Label4()) + m.bounded(21));
     };
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     if (start != QLatin1String("title") && start != QLatin1String("about")) tu::click(form.fcImageBtn1);
     if (start == QLatin1String("results")) {
-        tu::typeText(form.Edit1, QStringLiteral("Петров"));
-        tu::typeText(form.Edit2, QStringLiteral("ИС-41"));
-        for (FcImageBtn* b : {form.fcImageBtn2, form.fcImageBtn3, form.fcImageBtn4, form.fcImageBtn5, form.fcImageBtn6})
+        tu::typeText(form.Edit1(), QStringLiteral("Петров"));
+        tu::typeText(form.Edit2(), QStringLiteral("ИС-41"));
+        for (FcImageBtn* b : {form.fcImageBtn2(), form.fcImageBtn3(), form.fcImageBtn4(), form.fcImageBtn5(), form.fcImageBtn6()})
             tu::click(b);
         QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet7);
     }
@@ -127,7 +127,7 @@ void Monkey::mainWindow() {
         if (!form.isVisible()) form.show();
         m.poke(&form);
         if (form.PageControl1->currentWidget() == form.TabSheet7) {
-            const int right = number(form.Label4), asked = number(form.Label3);
+            const int right = number(form.Label4()), asked = number(form.Label3());
             QVERIFY2(right <= asked, qPrintable(QStringLiteral("results show %1 right of %2 asked; ").arg(right).arg(asked) + m.where(i)));
         }
         const QString outside = outsideFault(&form);
@@ -161,7 +161,7 @@ void Monkey::stageWindow() {
         lab::setErrorSink(nullptr);
     }
     monkey::Monkey m(run.seed, monkey::streamOf(QTest::currentDataTag()));
-    lab::setTag(Form1->Label4, 6);
+    lab::setTag(Form1->Label4(), 6);
 
     const std::function<QDialog*()> make[] = {
         [] { return new Tteor1; }, [] { return new Tpart1; }, [] { return new Tteor2; }, [] { return new Tpart2; }};
