@@ -160,8 +160,16 @@ def type_into(app, name, text, where):
 def start(binary, name):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
     binary = os.path.abspath(binary)
-    proc = subprocess.Popen([binary], cwd=os.path.dirname(binary), env=env)
-    app = wait_for(lambda: application(proc.pid), 30)
+    # A program that could not reach the display on a loaded machine exits at
+    # once; it gets two more tries before the check gives up on it.
+    for _ in range(3):
+        proc = subprocess.Popen([binary], cwd=os.path.dirname(binary), env=env)
+        app = wait_for(lambda: application(proc.pid) or proc.poll() is not None, 30)
+        if proc.poll() is None:
+            break
+        time.sleep(1.0)
+    if app is True or proc.poll() is not None:
+        app = None
     if app is None:
         proc.kill()
         FAULTS.append("%s: its accessibility tree never appeared" % name)

@@ -34,6 +34,8 @@ pids+=($!)
 for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
 [ -s "$tmp/display" ] || { echo "Xvfb did not start"; cat "$tmp/xvfb.log"; exit 1; }
 export DISPLAY=":$(head -n1 "$tmp/display")"
+# On a loaded machine the server may not take clients yet: wait until one gets in.
+for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
 # The accessibility bus of this session (its registry is started on demand).
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
