@@ -9,6 +9,7 @@
 // writes the renderings into the source's tests/data/firstpaint/.
 #include "labfonts.h"
 #include "mainwindow.h"
+#include "references.h"
 #include "testutil.h"
 
 #include <QApplication>
@@ -18,38 +19,9 @@
 namespace {
 const QString kDir = QStringLiteral(SOURCE_TESTS_DIR "/data/firstpaint/");
 
-// Where two renderings differ, for the failure message.
-QString difference(const QImage& got, const QImage& want) {
-    if (got.size() != want.size())
-        return QStringLiteral("size %1x%2, expected %3x%4")
-            .arg(got.width()).arg(got.height()).arg(want.width()).arg(want.height());
-    int n = 0;
-    QRect box;
-    for (int y = 0; y < got.height(); ++y)
-        for (int x = 0; x < got.width(); ++x)
-            if (got.pixel(x, y) != want.pixel(x, y)) {
-                ++n;
-                box |= QRect(x, y, 1, 1);
-            }
-    return n ? QStringLiteral("%1 pixels differ within (%2,%3) %4x%5")
-                   .arg(n).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
-             : QString();
-}
-
-// Compares a rendering with its reference, or renews the reference.
 void compareWithReference(const QImage& got, const QString& name) {
-    const QString file = kDir + name + QStringLiteral(".png");
-    if (qEnvironmentVariableIsSet("LAB_WRITE_REFERENCES")) {
-        QDir().mkpath(kDir);
-        QVERIFY(got.save(file));
-        return;
-    }
-    QImage want(file);
-    QVERIFY2(!want.isNull(), qPrintable(file));
-    want = want.convertToFormat(QImage::Format_RGB32);
-    const QString diff = difference(got.convertToFormat(QImage::Format_RGB32), want);
-    if (!diff.isEmpty()) got.save(QDir::temp().filePath(name + QStringLiteral("-got.png")));
-    QVERIFY2(diff.isEmpty(), qPrintable(name + QStringLiteral(": ") + diff));
+    const QString fault = testkit::compareWithReference(got, kDir, name);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 } // namespace
 
