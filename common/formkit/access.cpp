@@ -124,6 +124,44 @@ void revealFocus(QScrollBar* bar) {
 }
 
 namespace {
+bool focusLost(QWidget* window) {
+    QWidget* f = window->focusWidget();
+    return !f || f == window || !f->isEnabled() || !f->isVisible();
+}
+
+// Hands the focus to a control that is still hidden when the lock comes:
+// the window shows it in the same step, or never (then the watch is gone
+// by the next turn of the event loop).
+class FocusOnShow : public QObject {
+public:
+    explicit FocusOnShow(QWidget* target) : QObject(target), m_target(target) {
+        target->installEventFilter(this);
+        QMetaObject::invokeMethod(this, &QObject::deleteLater, Qt::QueuedConnection);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == m_target && e->type() == QEvent::Show && m_target->isVisible() && m_target->isEnabled()) {
+            if (focusLost(m_target->window())) m_target->setFocus(Qt::OtherFocusReason);
+            m_target->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_target;
+};
+} // namespace
+
+void lockPanel(QWidget* panel, QWidget* goOn) {
+    QWidget* window = panel->window();
+    QWidget* had = window->focusWidget();
+    const bool inPanel = had && panel->isAncestorOf(had);
+    lab::lockPanel(panel);
+    if (!goOn || !(inPanel || focusLost(window))) return;
+    if (goOn->isVisible() && goOn->isEnabled()) goOn->setFocus(Qt::OtherFocusReason);
+    else new FocusOnShow(goOn);
+}
+
+namespace {
 // A drawn control that either only shows something or acts on a click; its
 // press action is the control's "activate" method, the same as a click.
 class DrawnControl : public QAccessibleWidget {

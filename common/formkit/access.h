@@ -41,6 +41,12 @@ bool isActivationKey(const QKeyEvent* e);
 // lands on a control nobody can see.
 void revealFocus(QScrollBar* bar);
 
+// Locks a panel as the other lockPanel does and keeps the focus where a
+// keyboard user sees it: if the control that had it was in the panel (or no
+// control has it), `goOn`, the control that leads on, takes it, at once or
+// as soon as it comes on screen while the lock is being handled.
+void lockPanel(QWidget* panel, QWidget* goOn);
+
 // Registers the accessibility interfaces of the kit's drawn controls (a 3-D
 // label is static text, or a button when it acts on a click; a picture is a
 // graphic, or a button). Called by the controls themselves; once only.

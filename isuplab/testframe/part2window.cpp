@@ -595,8 +595,8 @@ void Tpart2::TabSheet48Hide() {
 void Tpart2::Label24Click(QWidget*) {
     // The byte overlays lie outside the question panels, so the finish
     // step would leave them clickable.
-    if (QuestionNo == 18) lab::lockPanel(Panel1);
-    if (QuestionNo == 29) lab::lockPanel(Panel3);
+    if (QuestionNo == 18) lab::lockPanel(Panel1, Button1);
+    if (QuestionNo == 29) lab::lockPanel(Panel3, Button1);
     answer(true);
 }
 
@@ -609,8 +609,8 @@ void Tpart2::Label23Click(QWidget*) {
         for (const auto& m : marks)
             if (m.question == QuestionNo) m.right->setColor(clBlue);
     });
-    if (QuestionNo == 18) lab::lockPanel(Panel1);
-    if (QuestionNo == 29) lab::lockPanel(Panel3);
+    if (QuestionNo == 18) lab::lockPanel(Panel1, Button1);
+    if (QuestionNo == 29) lab::lockPanel(Panel3, Button1);
 }
 
 void Tpart2::fcImageBtn2Click() {

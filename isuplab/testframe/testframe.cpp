@@ -1,6 +1,7 @@
 #include "testframe.h"
 #include "screenfit.h"
 #include "errors.h"
+#include "access.h"
 #include "build.h"
 #include "formkit.h"
 #include "colors.h"
@@ -187,7 +188,7 @@ void TestFrame::markPick(QWidget* source) {
 }
 
 void TestFrame::Timer1Timer() {
-    if (QWidget* panel = lab::byName(this, QStringLiteral("Panel"), QuestionNo)) lab::lockPanel(panel);
+    if (QWidget* panel = lab::byName(this, QStringLiteral("Panel"), QuestionNo)) lab::lockPanel(panel, Button1);
     // The answer is given: nothing waits to be placed any more.
     markPick(nullptr);
     Panel0->show();

@@ -142,6 +142,16 @@ void goOn(TestFrame* w, int question) {
     QVERIFY2(tu::waitFor([w] { return w->Panel0->isVisible(); }),
              qPrintable(QStringLiteral("question %1 was not answered").arg(question)));
     QVERIFY2(w->Label8->isVisible(), qPrintable(QStringLiteral("question %1 answered wrong").arg(question)));
+    // The answered question is locked; the focus, which was on it, waits on
+    // "Далее" and shows there, so the keyboard user sees where he is.
+    QVERIFY2(QApplication::focusWidget() == w->Button1,
+             qPrintable(QStringLiteral("after question %1 the focus is on %2").arg(question)
+                            .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "nothing")));
+    const QImage framed = w->Button1->grab().toImage();
+    w->Button1->clearFocus();
+    QVERIFY2(w->Button1->grab().toImage() != framed,
+             qPrintable(QStringLiteral("after question %1 \"Далее\" shows no focus").arg(question)));
+    w->Button1->setFocus();
     accelerator(w, QChar(0x0434));  // д
     // The accelerator presses the button as a click would be seen: down,
     // and up a moment later.

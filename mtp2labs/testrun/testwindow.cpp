@@ -288,6 +288,9 @@ void TFormTest2::ShowMultiVopros(int k) {
     LabelVopros->show();
     showNext(Dalee1);
     CheckListBox1->show();
+    // The answer box of a typed question may have had the focus: hidden, it
+    // would keep taking the keys where nobody sees them.
+    CheckListBox1->setFocus();
     const vopr& q = VoprWork[k];
     for (int i = 0; i < 7; ++i) {
         QListWidgetItem* item = CheckListBox1->item(i);

@@ -108,6 +108,13 @@ private slots:
             answerByKeys(FormTest2);
             if (QTest::currentTestFailed()) return;
             box = tu::messageBox();
+            // The next question's answer control waits with the focus: the
+            // one that had it may have gone with the last question.
+            QWidget* f = QApplication::focusWidget();
+            if (!box)
+                QVERIFY2((f == FormTest2->EditOtvet || f == FormTest2->CheckListBox1) && f->isVisible(),
+                         qPrintable(QStringLiteral("after answer %1 the focus is on %2")
+                                        .arg(i + 1).arg(f ? f->objectName() : QStringLiteral("nothing"))));
         }
         QVERIFY2(box, "no grade after 30 answers");
         QCOMPARE(box->text(), QStringLiteral("Bce вопросы заданы. Оценка : 5"));
