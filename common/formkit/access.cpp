@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QScrollBar>
+#include <QHash>
+#include <QStackedWidget>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMetaObject>
@@ -159,6 +161,69 @@ void lockPanel(QWidget* panel, QWidget* goOn) {
     if (!goOn || !(inPanel || focusLost(window))) return;
     if (goOn->isVisible() && goOn->isEnabled()) goOn->setFocus(Qt::OtherFocusReason);
     else new FocusOnShow(goOn);
+}
+
+namespace {
+// The page of a page set a control is on, or null around the page sets.
+QWidget* pageOf(QWidget* w, QWidget* window) {
+    for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<QStackedWidget*>(p->parentWidget())) return p;
+    return nullptr;
+}
+
+bool inScrollAreaMachinery(QWidget* w) {
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (p->objectName().startsWith(QLatin1String("qt_scrollarea"))) return true;
+    return false;
+}
+
+QList<QWidget*> readingOrder(const QList<QWidget*>& ws, QWidget* window, QWidget* within) {
+    auto box = [window](QWidget* w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
+    auto blockOf = [within](QWidget* w) {
+        while (w->parentWidget() && w->parentWidget() != within) w = w->parentWidget();
+        return w;
+    };
+    QList<QWidget*> blocks;
+    for (QWidget* w : ws)
+        if (!blocks.contains(blockOf(w))) blocks << blockOf(w);
+    std::stable_sort(blocks.begin(), blocks.end(), [&](QWidget* a, QWidget* b) { return box(a).top() < box(b).top(); });
+    QList<QWidget*> out;
+    for (int i = 0; i < blocks.size();) {
+        // One row: every block whose height meets the row's so far.
+        int j = i + 1, bottom = box(blocks[i]).bottom();
+        while (j < blocks.size() && box(blocks[j]).top() <= bottom) bottom = std::max(bottom, box(blocks[j++]).bottom());
+        QList<QWidget*> row = blocks.mid(i, j - i);
+        std::stable_sort(row.begin(), row.end(), [&](QWidget* a, QWidget* b) { return box(a).left() < box(b).left(); });
+        for (QWidget* b : row) {
+            if (ws.contains(b)) {
+                out << b;
+                continue;
+            }
+            QList<QWidget*> inside;
+            for (QWidget* w : ws)
+                if (blockOf(w) == b) inside << w;
+            out += readingOrder(inside, window, b);
+        }
+        i = j;
+    }
+    return out;
+}
+} // namespace
+
+void orderTabsByReading(QWidget* window, const QStringList& keep) {
+    QHash<QWidget*, QList<QWidget*>> stops;
+    QList<QWidget*> pages;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->isWindow() || w->focusProxy() || !(w->focusPolicy() & Qt::TabFocus) || inScrollAreaMachinery(w)) continue;
+        QWidget* page = pageOf(w, window);
+        if (page && keep.contains(page->objectName())) continue;
+        if (!stops.contains(page)) pages << page;
+        stops[page] << w;
+    }
+    for (QWidget* page : pages) {
+        const QList<QWidget*> order = readingOrder(stops[page], window, page ? page : window);
+        for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    }
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 class QKeyEvent;
 class QPainter;
@@ -46,6 +47,14 @@ void revealFocus(QScrollBar* bar);
 // control has it), `goOn`, the control that leads on, takes it, at once or
 // as soon as it comes on screen while the lock is being handled.
 void lockPanel(QWidget* panel, QWidget* goOn);
+
+// Chains the Tab stops of a window (shown or not yet) in the order the
+// window reads: each page of a page set on its own, and the controls around
+// the page sets; a frame or panel is read as one block, blocks and controls
+// in rows from the top (those whose heights overlap make one row), each row
+// from left to right. The pages named in `keep` (by object name) keep the
+// order their builder gave them.
+void orderTabsByReading(QWidget* window, const QStringList& keep = {});
 
 // Registers the accessibility interfaces of the kit's drawn controls (a 3-D
 // label is static text, or a button when it acts on a click; a picture is a

@@ -233,6 +233,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         }
     };
     buildPages();
+    // Registration keeps its order: surname, group, "Далее".
+    lab::orderTabsByReading(this, {QStringLiteral("TabSheet2")});
 }
 
 TForm1::~TForm1() {

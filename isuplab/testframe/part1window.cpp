@@ -190,6 +190,8 @@ Tpart1::Tpart1(QWidget* parent) : TestFrame(kSetup, parent) {
     Label6 = rightValue;
     Bevel1 = countBevel;
     buildClockStrip(this, {720, 565, 73, 25});
+    // Questions 4 and 7 tell the student where Tab goes.
+    lab::orderTabsByReading(this, {QStringLiteral("TabSheet4"), QStringLiteral("TabSheet7")});
 }
 
 // ---- the questions -----------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "testpictures.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
@@ -178,6 +179,10 @@ Tpart2::Tpart2(QWidget* parent) : TestFrame(kSetup, parent) {
     PageControl1->setCurrentWidget(TabSheet13);
 
     buildClockStrip(this, {712, 573, 89, 25}, lab::loadPicture(lab::testpic::clockFace(), QSize(16, 16)));
+    // The pages of the typed answers lead Tab their own way (questions 12,
+    // 13, 15, 19 and 25).
+    lab::orderTabsByReading(this, {QStringLiteral("TabSheet31"), QStringLiteral("TabSheet32"), QStringLiteral("TabSheet34"),
+                                   QStringLiteral("TabSheet38"), QStringLiteral("TabSheet44")});
 }
 
 // ---- the captured message and its byte overlays ---------------------------------

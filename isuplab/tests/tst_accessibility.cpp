@@ -79,6 +79,31 @@ private slots:
         QVERIFY2(faults.isEmpty(), "controls a screen reader or the keyboard cannot use (listed above)");
     }
 
+    // On every page, and among the controls around the pages, Tab goes the
+    // way the page reads: rows from the top, left to right; the pages whose
+    // order is laid down otherwise (registration, the questions that tell
+    // the student where Tab goes) keep theirs.
+    void tabGoesInReadingOrder_data() { everyControlIsNamedAndReached_data(); }
+    void tabGoesInReadingOrder() {
+        QFETCH(QString, window);
+        std::unique_ptr<QWidget> made;
+        QWidget* w = Form1;
+        QStringList given;
+        if (window == "Form1") given = {"TabSheet2"};
+        if (window == "teor1") made.reset(new Tteor1);
+        if (window == "part1") made.reset(new Tpart1), given = {"TabSheet4", "TabSheet7"};
+        if (window == "teor2") made.reset(new Tteor2);
+        if (window == "part2")
+            made.reset(new Tpart2), given = {"TabSheet31", "TabSheet32", "TabSheet34", "TabSheet38", "TabSheet44"};
+        if (made) w = made.get();
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const QStringList faults = a11y::readingOrderFaults(w, given);
+        for (const QString& f : faults) qWarning("%s", qPrintable(f));
+        QVERIFY2(faults.isEmpty(), "Tab goes out of reading order (listed above)");
+    }
+
     // Each drawn control is a tab stop, shows where the focus is, is read
     // out by its caption, and Space and Enter press it; a held Enter
     // presses it once.

@@ -1,4 +1,5 @@
 #include "teor1window.h"
+#include "access.h"
 #include "build.h"
 #include "colors.h"
 #include "fcbuttongroup.h"
@@ -57,6 +58,7 @@ Tteor1::Tteor1(QWidget* parent)
     buildFieldPages();
     addHelpPage(601, text("Label22"));
     Panel8->raise();
+    lab::orderTabsByReading(this);
 }
 
 void Tteor1::buildPage1() {

@@ -1,4 +1,5 @@
 #include "teor2window.h"
+#include "access.h"
 #include "build.h"
 #include "colors.h"
 #include "fcbuttongroup.h"
@@ -124,6 +125,7 @@ Tteor2::Tteor2(QWidget* parent)
     connect(fcButtonGroup3fcShapeBtn2, &QAbstractButton::clicked, this,
             &Tteor2::fcButtonGroup3fcShapeBtn2Click);
     Panel8->raise();
+    lab::orderTabsByReading(this);
 }
 
 // ---- shared pieces -------------------------------------------------------

@@ -11,6 +11,9 @@
 #include "testwindow.h"
 
 #include "upperedit.h"
+#include "startup.h"
+
+#include <QPushButton>
 
 #include <QListWidget>
 #include <QTest>
@@ -48,6 +51,39 @@ private slots:
             faults += a11y::faults(w);
         for (const QString& f : faults) qWarning("%s", qPrintable(f));
         QVERIFY2(faults.isEmpty(), "controls a screen reader or the keyboard cannot use (listed above)");
+    }
+
+    // In every window, and on every question of a test, Tab goes the way
+    // the window reads: rows from the top, left to right.
+    void tabGoesInReadingOrder_data() { everyControlIsNamedAndReached_data(); }
+    void tabGoesInReadingOrder() {
+        QFETCH(int, work);
+        QStringList faults;
+        auto check = [&faults](QWidget* w) {
+            w->show();
+            w->activateWindow();
+            if (!QTest::qWaitForWindowActive(w)) faults << w->objectName() + QStringLiteral(": not active");
+            faults += a11y::readingOrderFaults(w, {});
+        };
+        createForms();
+        check(FormHello);
+        tu::chooseWork(work);
+        check(FormHello);
+        tu::typeText(FormHello->EditSoname, QStringLiteral("ИВАНОВ"));
+        tu::typeText(FormHello->EditGroup, QStringLiteral("ЭС-42"));
+        tu::click(FormHello->BBStart);
+        check(FormMenu);
+        tu::click(FormMenu->ToolButton2);
+        FormTest2->Timer1->stop();
+        for (int i = 0; i < 30 && !tu::messageBox(); ++i) {
+            check(FormTest2);
+            tu::answer(true);
+        }
+        tu::acceptMessageBox();
+        TFormZast splash;
+        for (QWidget* w : std::initializer_list<QWidget*>{&splash, FormOzenka, FormAbout}) check(w);
+        for (const QString& f : faults) qWarning("%s", qPrintable(f));
+        QVERIFY2(faults.isEmpty(), "Tab goes out of reading order (listed above)");
     }
 };
 

@@ -7,6 +7,11 @@
 #include "picturebox.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QStackedWidget>
+#include <QTest>
+#include <algorithm>
+#include <functional>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAccessible>
@@ -72,6 +77,127 @@ inline QStringList faults(QWidget* window) {
         if (qobject_cast<QLineEdit*>(w) && !static_cast<QLineEdit*>(w)->isReadOnly() && descriptionOf(w).isEmpty())
             out << where + QStringLiteral(": no question");
     }
+    return out;
+}
+
+// ---- Tab in reading order ----------------------------------------------
+
+// The page of a page set a control is on (the nearest one), or null for the
+// window's own controls around the page sets.
+inline QWidget* pageOf(QWidget* w) {
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (p->parentWidget() && qobject_cast<QStackedWidget*>(p->parentWidget())) return p;
+    return nullptr;
+}
+
+// The controls Tab stops at now on `page` (null: around the page sets).
+inline QList<QWidget*> tabStopsOn(QWidget* window, QWidget* page) {
+    QList<QWidget*> out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->isWindow() || partOfScrollArea(w) || w->focusProxy()) continue;
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || !w->isEnabled()) continue;
+        if (pageOf(w) == page) out << w;
+    }
+    return out;
+}
+
+// How a student reads the controls: a frame or panel is read as one
+// block, blocks and controls in rows from the top (those whose heights
+// overlap make one row), each row from left to right.
+inline QList<QWidget*> inReadingOrder(const QList<QWidget*>& ws, QWidget* window, QWidget* within = nullptr) {
+    if (!within) within = window;
+    auto box = [window](QWidget* w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
+    auto blockOf = [within](QWidget* w) {
+        while (w->parentWidget() && w->parentWidget() != within) w = w->parentWidget();
+        return w;
+    };
+    QList<QWidget*> blocks;
+    for (QWidget* w : ws)
+        if (!blocks.contains(blockOf(w))) blocks << blockOf(w);
+    std::stable_sort(blocks.begin(), blocks.end(), [&](QWidget* a, QWidget* b) { return box(a).top() < box(b).top(); });
+    QList<QList<QWidget*>> rows;
+    int rowBottom = 0;
+    for (QWidget* b : blocks) {
+        if (rows.isEmpty() || box(b).top() > rowBottom) {
+            rows.append(QList<QWidget*>());
+            rowBottom = box(b).bottom();
+        }
+        rows.last() << b;
+        rowBottom = std::max(rowBottom, box(b).bottom());
+    }
+    QList<QWidget*> out;
+    for (QList<QWidget*>& row : rows) {
+        std::stable_sort(row.begin(), row.end(), [&](QWidget* a, QWidget* b) { return box(a).left() < box(b).left(); });
+        for (QWidget* b : row) {
+            if (ws.contains(b)) { out << b; continue; }
+            QList<QWidget*> inside;
+            for (QWidget* w : ws)
+                if (blockOf(w) == b) inside << w;
+            out += inReadingOrder(inside, window, b);
+        }
+    }
+    return out;
+}
+
+inline QString namesOf(const QList<QWidget*>& ws) {
+    QStringList n;
+    for (QWidget* w : ws) n << (w->objectName().isEmpty() ? nameOf(w) : w->objectName());
+    return n.join(QStringLiteral(", "));
+}
+
+// Presses Tab in the shown, active `window` from the first of `stops` in
+// reading order until the focus comes back to it; empty if Tab met the
+// stops in reading order, else what it did. A group of radio buttons is
+// entered once, so only the stops Tab met are compared.
+inline QString readingOrderFault(QWidget* window, const QList<QWidget*>& stops) {
+    if (stops.size() < 2) return QString();
+    const QList<QWidget*> reading = inReadingOrder(stops, window);
+    QWidget* first = reading.first();
+    first->setFocus(Qt::TabFocusReason);
+    if (QApplication::focusWidget() != first) return QStringLiteral("%1 takes no focus").arg(first->objectName());
+    QList<QWidget*> met{first};
+    const int limit = 4 * int(window->findChildren<QWidget*>().size()) + 8;
+    for (int i = 0; i < limit; ++i) {
+        QWidget* f = QApplication::focusWidget();
+        QTest::keyClick(f ? f : window, Qt::Key_Tab);
+        f = QApplication::focusWidget();
+        if (f == first) break;
+        if (f && stops.contains(f) && !met.contains(f)) met << f;
+    }
+    QList<QWidget*> expected;
+    for (QWidget* w : reading)
+        if (met.contains(w)) expected << w;
+    if (expected == met) return QString();
+    return QStringLiteral("Tab goes %1; they read %2").arg(namesOf(met), namesOf(expected));
+}
+
+// Every page of every page set of `window` made current in turn (an outer
+// page before the page sets on it), and the window's own controls: the
+// pages and windows whose Tab order is fixed by design are named in `given`
+// ("TabSheet4" for a page, the window's object name for its own controls).
+inline QStringList readingOrderFaults(QWidget* window, const QStringList& given,
+                                      const std::function<void(QStackedWidget*, QWidget*)>& turnTo = {}) {
+    QStringList out;
+    auto check = [&](QWidget* page) {
+        const QString where = page ? page->objectName() : window->objectName();
+        if (given.contains(where)) return;
+        const QString f = readingOrderFault(window, tabStopsOn(window, page));
+        if (!f.isEmpty()) out << QStringLiteral("%1/%2: %3").arg(window->objectName(), where, f);
+    };
+    check(nullptr);
+    std::function<void(QStackedWidget*)> walk = [&](QStackedWidget* set) {
+        for (int i = 0; i < set->count(); ++i) {
+            QWidget* page = set->widget(i);
+            if (turnTo) turnTo(set, page);
+            else set->setCurrentWidget(page);
+            if (set->currentWidget() != page || !page->isVisible()) continue;
+            check(page);
+            for (QStackedWidget* inner : page->findChildren<QStackedWidget*>())
+                if (pageOf(inner) == page) walk(inner);
+        }
+    };
+    for (QStackedWidget* set : window->findChildren<QStackedWidget*>())
+        if (!pageOf(set)) walk(set);
     return out;
 }
 
