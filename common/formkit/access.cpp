@@ -250,15 +250,36 @@ private:
     QAccessible::Role m_shown;
 };
 
+// Not shown to a screen reader and nameless; it stays in the tree, as its
+// parent's children are counted from the widgets.
+class Decoration : public QAccessibleWidget {
+public:
+    explicit Decoration(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        s.focusable = false;
+        return s;
+    }
+    QString text(QAccessible::Text) const override { return QString(); }
+};
+
 QAccessibleInterface* kitFactory(const QString& className, QObject* o) {
     auto* w = qobject_cast<QWidget*>(o);
     if (!w) return nullptr;
+    if (w->property("labDecorative").toBool()) return new Decoration(w);
+    // The filler is a page's background texture.
+    if (className == QLatin1String("FcImager")) return new Decoration(w);
     if (className == QLatin1String("FcLabel")) return new DrawnControl(w, QAccessible::StaticText);
     if (className == QLatin1String("PictureBox")) return new DrawnControl(w, QAccessible::Graphic);
-    if (className == QLatin1String("FcImager")) return new QAccessibleWidget(w, QAccessible::Graphic);
     return nullptr;
 }
 } // namespace
+
+void markDecorative(QWidget* w) {
+    installAccessibility();
+    w->setProperty("labDecorative", true);
+}
 
 void installAccessibility() {
     static const bool installed = [] {

@@ -56,6 +56,10 @@ void lockPanel(QWidget* panel, QWidget* goOn);
 // order their builder gave them.
 void orderTabsByReading(QWidget* window, const QStringList& keep = {});
 
+// A picture that only adorns its window (a texture, a photo): a screen
+// reader passes it by, as it has nothing to read.
+void markDecorative(QWidget* w);
+
 // Registers the accessibility interfaces of the kit's drawn controls (a 3-D
 // label is static text, or a button when it acts on a click; a picture is a
 // graphic, or a button). Called by the controls themselves; once only.

@@ -1,4 +1,5 @@
 #include "parampages.h"
+#include "picturetexts.h"
 #include "build.h"
 #include "colors.h"
 #include "fcshapebtn.h"
@@ -45,7 +46,7 @@ void picture(QWidget* page, const char* name, const QRect& r, const char* file) 
     PictureBox* box = lab::addImage(page, name, r,
                                     lab::loadPicture(QStringLiteral(":/isupref/pictures/") +
                                                      QLatin1String(file)));
-    box->setAccessibleName(QString::fromLatin1(file));
+    isup::describePicture(box, QLatin1String(file));
 }
 
 // The page's own "Назад": an arrow pointing left whose caption lights up red

@@ -1,4 +1,5 @@
 #include "part1window.h"
+#include "picturetexts.h"
 #include "testpictures.h"
 #include "build.h"
 #include "formkit.h"
@@ -82,6 +83,7 @@ FcImageBtn* acceptButton(QWidget* parent, const char* name, const QRect& r, cons
 PictureBox* picture(QWidget* parent, const char* name, const QRect& r, const char* file) {
     auto* p = lab::make<PictureBox>(parent, name, r.x(), r.y(), r.width(), r.height());
     p->setPicture(lab::loadPicture(QStringLiteral(":/testframe/pictures/part1/") + QLatin1String(file), r.size()));
+    isup::describePicture(p, QLatin1String(file));
     return p;
 }
 

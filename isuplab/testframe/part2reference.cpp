@@ -2,6 +2,7 @@
 // edge, the pages it opens and the links between them. Looking something up
 // only switches the outer page set; the question area keeps its state.
 #include "part2window.h"
+#include "picturetexts.h"
 #include "access.h"
 #include "build.h"
 #include "formkit.h"
@@ -59,6 +60,7 @@ LabPanel* header(QWidget* page, const char* name, const char* caption, const QCo
 PictureBox* picture(QWidget* parent, const char* name, const QRect& r, const QString& resource) {
     auto* p = lab::make<PictureBox>(parent, name, r.x(), r.y(), r.width(), r.height());
     p->setPicture(lab::loadPicture(resource));
+    isup::describePicture(p, resource);
     return p;
 }
 

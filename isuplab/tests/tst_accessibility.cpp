@@ -104,6 +104,24 @@ private slots:
         QVERIFY2(faults.isEmpty(), "Tab goes out of reading order (listed above)");
     }
 
+    // The pictures a student reads (tables, formats, structures) are read
+    // out with what they show; textures and photos are passed by.
+    void picturesAreReadOrPassedBy_data() { everyControlIsNamedAndReached_data(); }
+    void picturesAreReadOrPassedBy() {
+        QFETCH(QString, window);
+        std::unique_ptr<QWidget> made;
+        QWidget* w = Form1;
+        if (window == "teor1") made.reset(new Tteor1);
+        if (window == "part1") made.reset(new Tpart1);
+        if (window == "teor2") made.reset(new Tteor2);
+        if (window == "part2") made.reset(new Tpart2);
+        if (made) w = made.get();
+        w->show();
+        const QStringList faults = a11y::pictureFaults(w);
+        for (const QString& f : faults) qWarning("%s", qPrintable(f));
+        QVERIFY2(faults.isEmpty(), "pictures a screen reader cannot read or pass by (listed above)");
+    }
+
     // Each drawn control is a tab stop, shows where the focus is, is read
     // out by its caption, and Space and Enter press it; a held Enter
     // presses it once.

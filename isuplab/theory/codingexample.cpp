@@ -111,8 +111,13 @@ void Tteor2::buildExample() {
     for (const Decoding& d : Decodings) {
         const int n = 22 + i++;
         QWidget* sub = addSubPage(PageControl4, qPrintable(QStringLiteral("TabSheet%1").arg(n)));
-        addPicture(sub, d.image, QRect(QPoint(0, 0), d.size),
-                 teor2::examplePicture(QStringLiteral("decode%1.png").arg(n)));
+        PictureBox* table = addPicture(sub, d.image, QRect(QPoint(0, 0), d.size),
+                                       teor2::examplePicture(QStringLiteral("decode%1.png").arg(n)));
+        // The table decodes the octets of its segment button.
+        const Segment& s = Segments[std::size_t(i - 1)];
+        lab::describe(table, QStringLiteral("Расшифровка байтов ") + QString::fromLatin1(s.octets),
+                      QStringLiteral("Таблица: номер байта, значение в HEX, значение в битах, комментарий; ") +
+                          QString::fromUtf8(s.what) + QLatin1Char('.'));
         for (const Link& link : d.links) {
             FcLabel* l = addRowLabel(sub, link.name, link.at, link.tag);
             // A link over a row of the table is read out by the page it opens.

@@ -1,4 +1,5 @@
 #include "teor2window.h"
+#include "picturetexts.h"
 #include "access.h"
 #include "build.h"
 #include "colors.h"
@@ -135,6 +136,7 @@ Tteor2::Tteor2(QWidget* parent)
 PictureBox* Tteor2::addPicture(QWidget* parent, const char* name, const QRect& r, const QString& resource) {
     auto* img = lab::make<PictureBox>(parent, name, r.x(), r.y(), r.width(), r.height());
     img->setPictureFile(resource, r.size());
+    isup::describePicture(img, resource);
     return img;
 }
 

@@ -1,4 +1,5 @@
 #include "theoryframe.h"
+#include "picturetexts.h"
 #include "access.h"
 #include "build.h"
 #include "colors.h"
@@ -191,7 +192,9 @@ QLabel* TheoryFrame::addText(QWidget* parent, const char* name, const QRect& r, 
 }
 
 PictureBox* TheoryFrame::addImage(QWidget* parent, const char* name, const QRect& r, const QString& pic) {
-    return lab::addImage(parent, name, r, lab::picture(pic, r.size()));
+    PictureBox* box = lab::addImage(parent, name, r, lab::picture(pic, r.size()));
+    isup::describePicture(box, pic);
+    return box;
 }
 
 QWidget* TheoryFrame::addHelpPage(int frameWidth, const QString& text) {

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <QToolButton>
 
 class TestAccessibility : public QObject {
@@ -53,37 +54,58 @@ private slots:
         QVERIFY2(faults.isEmpty(), "controls a screen reader or the keyboard cannot use (listed above)");
     }
 
+    // Each window of a work shown and active in turn, the test window on
+    // every question of a whole test.
+    void throughTheWork(int work, const std::function<void(QWidget*)>& check) {
+        auto show = [&check](QWidget* w) {
+            w->show();
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            check(w);
+        };
+        createForms();
+        show(FormHello);
+        tu::chooseWork(work);
+        show(FormHello);
+        tu::typeText(FormHello->EditSoname, QStringLiteral("ИВАНОВ"));
+        tu::typeText(FormHello->EditGroup, QStringLiteral("ЭС-42"));
+        tu::click(FormHello->BBStart);
+        show(FormMenu);
+        tu::click(FormMenu->ToolButton2);
+        FormTest2->Timer1->stop();
+        for (int i = 0; i < 30 && !tu::messageBox(); ++i) {
+            show(FormTest2);
+            tu::answer(true);
+        }
+        tu::acceptMessageBox();
+        TFormZast splash;
+        for (QWidget* w : std::initializer_list<QWidget*>{&splash, FormOzenka, FormAbout}) show(w);
+    }
+
     // In every window, and on every question of a test, Tab goes the way
     // the window reads: rows from the top, left to right.
     void tabGoesInReadingOrder_data() { everyControlIsNamedAndReached_data(); }
     void tabGoesInReadingOrder() {
         QFETCH(int, work);
         QStringList faults;
-        auto check = [&faults](QWidget* w) {
-            w->show();
-            w->activateWindow();
-            if (!QTest::qWaitForWindowActive(w)) faults << w->objectName() + QStringLiteral(": not active");
-            faults += a11y::readingOrderFaults(w, {});
-        };
-        createForms();
-        check(FormHello);
-        tu::chooseWork(work);
-        check(FormHello);
-        tu::typeText(FormHello->EditSoname, QStringLiteral("ИВАНОВ"));
-        tu::typeText(FormHello->EditGroup, QStringLiteral("ЭС-42"));
-        tu::click(FormHello->BBStart);
-        check(FormMenu);
-        tu::click(FormMenu->ToolButton2);
-        FormTest2->Timer1->stop();
-        for (int i = 0; i < 30 && !tu::messageBox(); ++i) {
-            check(FormTest2);
-            tu::answer(true);
-        }
-        tu::acceptMessageBox();
-        TFormZast splash;
-        for (QWidget* w : std::initializer_list<QWidget*>{&splash, FormOzenka, FormAbout}) check(w);
+        throughTheWork(work, [&faults](QWidget* w) { faults += a11y::readingOrderFaults(w, {}); });
         for (const QString& f : faults) qWarning("%s", qPrintable(f));
         QVERIFY2(faults.isEmpty(), "Tab goes out of reading order (listed above)");
+    }
+
+    // The pictures a student reads (theory pictures, the pictures and
+    // scenes of the questions) are read out with what they show; the
+    // backgrounds and photos are passed by.
+    void picturesAreReadOrPassedBy_data() { everyControlIsNamedAndReached_data(); }
+    void picturesAreReadOrPassedBy() {
+        QFETCH(int, work);
+        QStringList faults;
+        throughTheWork(work, [&faults](QWidget* w) {
+            faults += a11y::pictureFaults(w, {QStringLiteral("ChartSurface"), QStringLiteral("PanePicture")});
+        });
+        faults.removeDuplicates();
+        for (const QString& f : faults) qWarning("%s", qPrintable(f));
+        QVERIFY2(faults.isEmpty(), "pictures a screen reader cannot read or pass by (listed above)");
     }
 };
 

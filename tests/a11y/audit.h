@@ -15,6 +15,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QStringList>
@@ -172,32 +173,71 @@ inline QString readingOrderFault(QWidget* window, const QList<QWidget*>& stops) 
 }
 
 // Every page of every page set of `window` made current in turn (an outer
-// page before the page sets on it), and the window's own controls: the
-// pages and windows whose Tab order is fixed by design are named in `given`
-// ("TabSheet4" for a page, the window's object name for its own controls).
-inline QStringList readingOrderFaults(QWidget* window, const QStringList& given,
-                                      const std::function<void(QStackedWidget*, QWidget*)>& turnTo = {}) {
-    QStringList out;
-    auto check = [&](QWidget* page) {
-        const QString where = page ? page->objectName() : window->objectName();
-        if (given.contains(where)) return;
-        const QString f = readingOrderFault(window, tabStopsOn(window, page));
-        if (!f.isEmpty()) out << QStringLiteral("%1/%2: %3").arg(window->objectName(), where, f);
-    };
-    check(nullptr);
+// page before the page sets on it); `at` sees null first, for the window's
+// own controls around the page sets.
+inline void forEachPage(QWidget* window, const std::function<void(QWidget*)>& at) {
+    at(nullptr);
     std::function<void(QStackedWidget*)> walk = [&](QStackedWidget* set) {
         for (int i = 0; i < set->count(); ++i) {
             QWidget* page = set->widget(i);
-            if (turnTo) turnTo(set, page);
-            else set->setCurrentWidget(page);
+            set->setCurrentWidget(page);
             if (set->currentWidget() != page || !page->isVisible()) continue;
-            check(page);
+            at(page);
             for (QStackedWidget* inner : page->findChildren<QStackedWidget*>())
                 if (pageOf(inner) == page) walk(inner);
         }
     };
     for (QStackedWidget* set : window->findChildren<QStackedWidget*>())
         if (!pageOf(set)) walk(set);
+}
+
+// Tab in reading order on every page and around the pages; the pages and
+// windows whose Tab order is fixed by design are named in `given`
+// ("TabSheet4" for a page, the window's object name for its own controls).
+inline QStringList readingOrderFaults(QWidget* window, const QStringList& given) {
+    QStringList out;
+    forEachPage(window, [&](QWidget* page) {
+        const QString where = page ? page->objectName() : window->objectName();
+        if (given.contains(where)) return;
+        const QString f = readingOrderFault(window, tabStopsOn(window, page));
+        if (!f.isEmpty()) out << QStringLiteral("%1/%2: %3").arg(window->objectName(), where, f);
+    });
+    return out;
+}
+
+// ---- pictures -------------------------------------------------------------
+
+// Whether `w` shows a picture: a picture control or a label with one, or a
+// control of a class in `drawn` (charts, scenes, pictures drawn in code).
+inline bool showsPicture(QWidget* w, const QStringList& drawn) {
+    if (auto* p = qobject_cast<PictureBox*>(w)) return !p->picture().isNull();
+    if (auto* l = qobject_cast<QLabel*>(w)) return !l->pixmap().isNull();
+    for (const QMetaObject* m = w->metaObject(); m; m = m->superClass())
+        if (drawn.contains(QLatin1String(m->className()))) return true;
+    return w->inherits("FcImager");
+}
+
+// A picture on screen is either passed by a screen reader as decoration
+// (not shown to it, no name) or read out: a name that says what it is and
+// a description of what it shows.
+inline QStringList pictureFaults(QWidget* window, const QStringList& drawn = {}) {
+    QStringList out;
+    forEachPage(window, [&](QWidget*) {
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->isWindow() || !showsPicture(w, drawn)) continue;
+            const QString where = QStringLiteral("%1 (%2)").arg(pathOf(w, window), w->metaObject()->className());
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+            if (!i) continue;
+            if (i->state().invisible) {
+                if (!nameOf(w).isEmpty()) out << where + QStringLiteral(": decoration with a name");
+                continue;
+            }
+            const QString name = nameOf(w);
+            if (name.isEmpty() || name == w->objectName()) out << where + QStringLiteral(": picture without a name");
+            else if (descriptionOf(w).isEmpty()) out << where + QStringLiteral(": picture without a description");
+        }
+    });
+    out.removeDuplicates();
     return out;
 }
 
