@@ -1,4 +1,5 @@
 #include "panebase.h"
+#include "access.h"
 
 #include "canvas/errorcorrection.h"
 #include "mtpfonts.h"
@@ -10,6 +11,10 @@ PaneBase::PaneBase(QWidget* menu)
     Memo16 = text("Memo16", {8, 40, 480, 671}, 8, ":/panes/texts/Memo16.txt");
     Edit9 = overlay("Edit9", {120, 160, 265, 30}, "Алгоритм базового метода", 14);
     ChartBase = chart("ChartBase", {-3, 697, 497, 226}, QColor(0xE8, 0xE8, 0xE8));
+    lab::describe(ChartBase, QStringLiteral("Алгоритм базового метода"),
+                  QStringLiteral("Пункты А и Б со звеном между ними: Б подтверждает принятые значащие сигнальные "
+                                 "единицы или, приняв единицу с ошибкой, инвертирует бит BIB, и А повторяет "
+                                 "единицы из буфера повторной передачи; кнопка «Базовый метод» проигрывает сцену."));
     BBBase = button("BBBase", {165, 934, 169, 25}, "Базовый метод", lab::font("Arial", panePixels(10)));
 
     setLayoutTable({

@@ -1,4 +1,5 @@
 #include "panefasir.h"
+#include "access.h"
 
 #include "canvas/alignment.h"
 #include "canvas/signalpaths.h"
@@ -13,6 +14,11 @@ PaneFasir::PaneFasir(QWidget* menu)
     Label3 = heading("Label3", {8, 264, 485, 19}, "Функциональные блоки 2-го уровня",
                      lab::font("Arial", panePixels(12), true), maroon);
     Chart2 = chart("Chart2", {8, 304, 481, 265}, QColor(0xEB, 0xEB, 0xEB));
+    lab::describe(Chart2, QStringLiteral("Функциональные блоки 2-го уровня"),
+                  QStringLiteral("Управление состоянием звена, управление начальным фазированием, управление "
+                                 "перегрузкой, блок разграничения, управление передачей, управление приемом и "
+                                 "контроль частоты ошибок; кнопки MSU, LSSU и FISU показывают путь сигнальной "
+                                 "единицы через блоки."));
     const QFont small = lab::font("MS Sans Serif", panePixels(8));
     BBMSU = button("BBMSU", {136, 574, 75, 25}, "MSU", small);
     BBLSSU = button("BBLSSU", {216, 574, 75, 25}, "LSSU", small);
@@ -26,6 +32,10 @@ PaneFasir::PaneFasir(QWidget* menu)
     Edit6 = overlay("Edit6", {80, 1798, 332, 22}, "Таймеры, используемые на 2-м уровне", 12);
     Edit7 = overlay("Edit7", {30, 2078, 449, 27}, "Вхождение в связь - начальное фазирование", 14);
     Chart1 = chart("Chart1", {13, 2731, 481, 266}, QColor(0xEE, 0xEE, 0xEE));
+    lab::describe(Chart1, QStringLiteral("Вхождение в связь — начальное фазирование"),
+                  QStringLiteral("Состояния пункта А при фазировании, сигнальные единицы состояния звена, которыми "
+                                 "он обменивается с пунктом Б, и таймеры каждого состояния; кнопка «Фазирование» "
+                                 "проигрывает процедуру."));
     BBFas = button("BBFas", {170, 3004, 177, 21}, "Фазирование",
                    lab::font("MS Sans Serif", panePixels(10)));
 

@@ -1,4 +1,5 @@
 #include "panepcp.h"
+#include "access.h"
 
 #include "canvas/errorcorrection.h"
 #include "mtpfonts.h"
@@ -13,6 +14,10 @@ PanePCP::PanePCP(QWidget* menu)
     Memo15 = text("Memo15", {8, 56, 481, 454}, 8, ":/panes/texts/Memo15.txt");
     Edit8 = overlay("Edit8", {155, 172, 185, 21}, "Алгоритм метода ПЦП", 12);
     ChartPCP = chart("ChartPCP", {0, 499, 497, 223}, QColor(0xEE, 0xEE, 0xEE));
+    lab::describe(ChartPCP, QStringLiteral("Алгоритм метода ПЦП"),
+                  QStringLiteral("Пункты А и Б со звеном между ними: А хранит переданные значащие сигнальные "
+                                 "единицы в буфере повторной передачи и, пока нет новых, циклически повторяет "
+                                 "неподтвержденные; кнопка «Метод ПЦП» проигрывает сцену."));
     BBPCP = button("BBPCP", {176, 733, 139, 25}, "Метод ПЦП", lab::font("Arial", panePixels(10)));
 
     setLayoutTable({

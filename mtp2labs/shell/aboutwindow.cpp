@@ -1,4 +1,5 @@
 #include "aboutwindow.h"
+#include "access.h"
 
 #include "mtpfonts.h"
 
@@ -14,6 +15,7 @@ TFormAbout::TFormAbout(QWidget* parent) : LabForm(parent) {
     const QFont heading = lab::font("Arial", 16, true);
     const QFont small = lab::font("MS Sans Serif", 11, true);
     Image1 = lab::picture(this, "Image1", {8, 8, 177, 241}, QStringLiteral(":/shell/pictures/about.png"));
+    lab::markDecorative(Image1);
     Label1 = lab::label(this, "Label1", {192, 32, 233, 49}, QStringLiteral("Цикл лабораторных работ для  изучения"),
                         heading, Qt::black, Qt::AlignHCenter | Qt::AlignTop, true);
     Label2 = lab::label(this, "Label2", {208, 72, 195, 20}, QStringLiteral("системы сигнализации"), heading,

@@ -79,13 +79,16 @@ TFormHello::TFormHello(QWidget* parent) : LabForm(parent) {
     GroupBoxLabs = plainGroup(this, "GroupBoxLabs", rect());
     QWidget* g = GroupBoxLabs;
     Image1 = lab::picture(g, "Image1", {2, 0, 532, 346}, QStringLiteral(":/shell/pictures/background.jpg"));
+    lab::markDecorative(Image1);
     lab::anchor(Image1, lab::AllSides);
     Label3 = lab::label(g, "Label3", {16, 16, 501, 27}, QStringLiteral("Общеканальная система сигнализации № 7"),
                         arial(23, true, true), kOrange, Qt::AlignLeft | Qt::AlignTop, true);
     Label4 = lab::label(g, "Label4", {8, 56, 521, 57}, QStringLiteral("ОКС 7"), arial(40, true), kOrange,
                         Qt::AlignHCenter | Qt::AlignTop);
     Image3 = lab::picture(g, "Image3", {8, 152, 153, 193}, QStringLiteral(":/shell/pictures/ovals1.png"));
+    lab::markDecorative(Image3);
     Image4 = lab::picture(g, "Image4", {336, 48, 193, 193}, QStringLiteral(":/shell/pictures/ovals2.png"));
+    lab::markDecorative(Image4);
     BitBtnLab1 = workButton(g, "BitBtnLab1", {8, 104, 329, 33}, QStringLiteral("1. Форматы сигнальных единиц"));
     BitBtnLab2 = workButton(g, "BitBtnLab2", {56, 152, 313, 33}, QStringLiteral("2.   Вхождение в связь "));
     BitBtnLab3 = workButton(g, "BitBtnLab3", {96, 200, 225, 33}, QStringLiteral("3.  Метод ПЦП"));
@@ -97,6 +100,7 @@ TFormHello::TFormHello(QWidget* parent) : LabForm(parent) {
     GroupBoxHello->hide();
     QWidget* h = GroupBoxHello;
     Image2 = lab::picture(h, "Image2", {2, 0, 528, 344}, QStringLiteral(":/shell/pictures/background.jpg"));
+    lab::markDecorative(Image2);
     Bevel1 = lab::bevel(h, "Bevel1", {8, 8, 513, 329});
     Label5 = lab::label(h, "Label5", {8, 24, 513, 24}, QStringLiteral("Лабораторная работа №     "),
                         arial(21, true), kOrange, Qt::AlignHCenter | Qt::AlignTop);

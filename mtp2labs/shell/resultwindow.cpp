@@ -1,4 +1,5 @@
 #include "resultwindow.h"
+#include "access.h"
 
 #include "mtpfonts.h"
 
@@ -14,6 +15,8 @@ TFormOzenka::TFormOzenka(QWidget* parent) : LabForm(parent) {
     lab::setBackground(this, QColor(0xE6, 0xF9, 0xF2));
 
     Image1 = lab::picture(this, "Image1", {0, 0, 281, 347}, QStringLiteral(":/shell/pictures/result.png"));
+
+    lab::markDecorative(Image1);
     Shape1 = new QFrame(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { background-color: #D9D9FF; border: 4px solid #9BCDFF; }"));

@@ -1,4 +1,5 @@
 #include "splashwindow.h"
+#include "access.h"
 
 #include "formkit.h"
 
@@ -13,6 +14,7 @@ TFormZast::TFormZast(QWidget* parent)
     setAccessibleName(QStringLiteral("ОКС №7: лабораторные работы по звену сигнализации (MTP-2)"));
     setFixedSize(377, 219);
     Image1 = lab::picture(this, "Image1", rect(), QStringLiteral(":/shell/pictures/splash.png"));
+    lab::markDecorative(Image1);
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         QRect r = rect();
         r.moveCenter(s->availableGeometry().center());

@@ -7,6 +7,7 @@
 #include "rtlrandom.h"
 
 #include <QLabel>
+#include <QStringList>
 #include <QPoint>
 #include <algorithm>
 #include <vector>
@@ -195,6 +196,44 @@ void playScene(ChartSurface* chart, QLabel* label, int code, const QString& text
 
 bool isRoutingPicture(int code) { return entryOf(kRoutingLabels, code) != nullptr; }
 bool isLinksPicture(int code) { return entryOf(kLinks, code) != nullptr; }
+
+QString PictureDescription(int code) {
+    if (const RoutingLabels* r = entryOf(kRoutingLabels, code)) {
+        const auto t = [r](int i) { return QString::fromLatin1(r->text[i]); };
+        return QStringLiteral("Пункт сигнализации А (%1) связан с пунктом Б (%2) через транзитный пункт, "
+                              "по два звена на каждом участке. Звенья от А до транзитного пункта: верхнее %3, "
+                              "нижнее %4; от транзитного пункта до Б: верхнее %5, нижнее %6.")
+            .arg(t(4), t(5), t(0), t(2), t(1), t(3));
+    }
+    if (const LinksOfPicture* l = entryOf(kLinks, code)) {
+        std::vector<NumberedLink> links = l->links;
+        std::sort(links.begin(), links.end(), [](const NumberedLink& a, const NumberedLink& b) { return a.y < b.y; });
+        QStringList all;
+        QString red;
+        for (const NumberedLink& k : links) {
+            all << QString::fromLatin1(k.number);
+            if (k.red) red = QString::fromLatin1(k.number);
+        }
+        QString s = QStringLiteral("Два пункта сигнализации, между ними звенья (сверху вниз): %1.").arg(all.join(QStringLiteral(", ")));
+        if (!red.isEmpty()) s += QStringLiteral(" Звено %1 выделено красным: это звено вводится в работу.").arg(red);
+        return s;
+    }
+    return QString();
+}
+
+QString SceneDescription(int code) {
+    if (isPcrScene(code))
+        return QStringLiteral("Метод превентивного циклического повторения: пункт А хранит переданные значащие "
+                              "сигнальные единицы в буфере повторной передачи и передает их по звену пункту Б; "
+                              "на единицах и в строках буфера показаны прямые порядковые номера и биты-индикаторы, "
+                              "Б отвечает подтверждениями.");
+    if (isBasicScene(code))
+        return QStringLiteral("Основной метод защиты от ошибок: пункт А передает значащие сигнальные единицы "
+                              "из буфера повторной передачи, пункт Б подтверждает их или, приняв единицу с ошибкой, "
+                              "запрашивает повторную передачу; на единицах показаны порядковые номера и биты-индикаторы, "
+                              "искаженная единица помечена «XX X».");
+    return QString();
+}
 
 void RoutingPicture(Timeline& c, int code, QColor pen, QColor brush) {
     const RoutingLabels* labels = entryOf(kRoutingLabels, code);

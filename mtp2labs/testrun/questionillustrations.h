@@ -16,6 +16,11 @@ class Timeline;
 // one to align in red.
 bool isRoutingPicture(int code);
 bool isLinksPicture(int code);
+
+// What a picture or scene shows, read out by a screen reader: built from
+// the same tables that draw it, so it states what is drawn.
+QString PictureDescription(int code);
+QString SceneDescription(int code);
 // The pictures as scripts, with their two random colours given.
 void RoutingPicture(Timeline& chart, int code, QColor pen, QColor brush);
 void LinksPicture(Timeline& chart, int code, QColor pen, QColor brush);

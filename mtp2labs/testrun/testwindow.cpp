@@ -89,6 +89,8 @@ TFormTest2::TFormTest2(QWidget* parent) : LabForm(parent) {
     lab::setBackground(this, QColor(0x32, 0x63, 0x63));
 
     Image1 = lab::picture(this, "Image1", rect(), QStringLiteral(":/shell/pictures/background.jpg"));
+
+    lab::markDecorative(Image1);
     lab::anchor(Image1, lab::AllSides);
     Bevel1 = lab::bevel(this, "Bevel1", {4, 4, 528, 340});
     lab::anchor(Bevel1, lab::AllSides);
@@ -315,6 +317,7 @@ void TFormTest2::ShowMultiVopros(int k) {
 void TFormTest2::drawQuestionPicture(const vopr& q) {
     if (isLinksPicture(q.image)) DrawLinksPicture(ChartImage, q.image);
     else if (isRoutingPicture(q.image)) DrawRoutingPicture(ChartImage, q.image);
+    lab::describe(ChartImage, QStringLiteral("Рисунок к вопросу"), PictureDescription(q.image));
 }
 
 // The scene of a scene question (retransmission 338-347, basic error
@@ -322,6 +325,8 @@ void TFormTest2::drawQuestionPicture(const vopr& q) {
 // type; the question text goes under the surface once the scene has been
 // drawn to its end.
 void TFormTest2::playQuestionScene(const vopr& q) {
+    lab::describe(ChartAnima, QStringLiteral("Анимация к вопросу: передача сигнальных единиц по звену"),
+                  SceneDescription(q.anima));
     if (isPcrScene(q.anima)) PlayPcrScene(ChartAnima, LabelVopros2, q.anima, shownText(q.vopros));
     else if (isBasicScene(q.anima)) PlayBasicScene(ChartAnima, LabelVopros2, q.anima, shownText(q.vopros));
 }
