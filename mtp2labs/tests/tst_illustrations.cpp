@@ -102,6 +102,8 @@ private slots:
     void routingPictureShowsPointsAndLabels();
     void linksPictureShowsItsLinksWithTheOneToAlignInRed_data();
     void linksPictureShowsItsLinksWithTheOneToAlignInRed();
+    void pictureDescriptionReadsWhatIsDrawn_data();
+    void pictureDescriptionReadsWhatIsDrawn();
     void pictureColoursAreTheNextTwoRandomDrawsPenFirst_data();
     void pictureColoursAreTheNextTwoRandomDrawsPenFirst();
 };
@@ -396,6 +398,46 @@ void TestIllustrations::linksPictureShowsItsLinksWithTheOneToAlignInRed() {
     QCOMPARE(p.textAt(309, 59), QStringLiteral("ПСb"));
     QCOMPARE(p.at(30, 70), pen);
     QCOMPARE(p.at(45, 80), brush);
+}
+
+// A screen reader reads the picture by its description: it states the codes
+// and link numbers the picture draws, where it draws them.
+void TestIllustrations::pictureDescriptionReadsWhatIsDrawn_data() {
+    QTest::addColumn<int>("code");
+    for (int code : {135, 136, 137, 138, 234, 235, 236, 237}) QTest::addRow("%d", code) << code;
+}
+
+void TestIllustrations::pictureDescriptionReadsWhatIsDrawn() {
+    QFETCH(int, code);
+    const QColor pen(0x20, 0x60, 0xA0), brush(0xC0, 0xD0, 0x90);
+    const QString d = PictureDescription(code);
+    if (isRoutingPicture(code)) {
+        const Played p(QSize(377, 121), kPicture, [&](Timeline& t) { RoutingPicture(t, code, pen, brush); });
+        // A left, B right; the links above and below, from A to the transit
+        // point and on to B.
+        const QString expected =
+            QStringLiteral("Пункт сигнализации А (%1) связан с пунктом Б (%2) через транзитный пункт, "
+                           "по два звена на каждом участке. Звенья от А до транзитного пункта: верхнее %3, "
+                           "нижнее %4; от транзитного пункта до Б: верхнее %5, нижнее %6.")
+                .arg(p.textAt(20, 95), p.textAt(290, 95), p.textAt(93, 20), p.textAt(93, 50), p.textAt(228, 20),
+                     p.textAt(228, 50));
+        QCOMPARE(d, expected);
+        return;
+    }
+    QVERIFY(isLinksPicture(code));
+    const Played p(QSize(377, 121), kPicture, [&](Timeline& t) { LinksPicture(t, code, pen, brush); });
+    QStringList numbers;
+    QString red;
+    for (int y = 40; y <= 80; y += 20) {
+        const QString n = p.textAt(190, y - 10);
+        if (n.isEmpty()) continue;
+        numbers << n;
+        if (p.at(134, y - 4) == kRed) red = n;
+    }
+    QVERIFY(!numbers.isEmpty());
+    QVERIFY2(d.contains(QStringLiteral("звенья (сверху вниз): %1.").arg(numbers.join(QStringLiteral(", ")))), qPrintable(d));
+    QCOMPARE(d.contains(QStringLiteral("выделено красным")), !red.isEmpty());
+    if (!red.isEmpty()) QVERIFY2(d.contains(QStringLiteral("Звено %1 выделено красным").arg(red)), qPrintable(d));
 }
 
 void TestIllustrations::pictureColoursAreTheNextTwoRandomDrawsPenFirst_data() {
