@@ -6,7 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --package
 # Only the programs: cpack would otherwise build every test first.
-cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+# Prefix /usr: the install folders are Debian's (the private library folder
+# under /usr/lib/<multiarch>, where the system's library cache does not look).
+cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+  -DCMAKE_INSTALL_PREFIX=/usr -UCMAKE_INSTALL_LIBDIR >/dev/null
 cmake --build build-package -j"$(nproc)" --target isuplab mtp2labs lab_changelog
 rm -f dist/ss7labs_*.deb
 (cd build-package && cpack -G DEB)

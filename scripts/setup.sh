@@ -6,6 +6,7 @@
 set -euo pipefail
 pkgs=(build-essential cmake
       qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-svg-dev
+      libjpeg62-turbo-dev
       fonts-liberation2 fonts-dejavu-core
       hunspell hunspell-ru
       desktop-file-utils appstream

@@ -146,6 +146,16 @@ void LabForm::showEvent(QShowEvent* e) {
         }
     }
     QDialog::showEvent(e);
+    if (m_open) return;
+    m_open = true;
+    opened();
+}
+
+void LabForm::hideEvent(QHideEvent* e) {
+    QDialog::hideEvent(e);
+    // Minimising hides the window too, but only the program's hide or a
+    // close ends what it shows.
+    if (!e->spontaneous() && !isMinimized()) m_open = false;
 }
 
 void LabForm::keyPressEvent(QKeyEvent* e) {

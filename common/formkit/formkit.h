@@ -69,9 +69,16 @@ public:
     void showModal();
 
 protected:
+    // The window opened by the program: shown for the first time or again
+    // after it was hidden or closed, not brought back from the task bar
+    // (a restored window goes on where the student left it).
+    virtual void opened() {}
+
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
     bool m_placed = false;
+    bool m_open = false;
 };

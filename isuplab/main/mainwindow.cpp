@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "photo.h"
 #include "access.h"
 #include "nameentry.h"
 #include "screenfit.h"
@@ -31,13 +32,14 @@ QImage picture(const char* file) { return lab::readPicture(kPictures + QLatin1St
 
 // The title picture, decoded ahead on a thread of its own (see
 // prefetchTitlePicture), or here when nobody asked for it ahead.
+QImage titlePhoto() { return lab::readPhoto(kPictures + QLatin1String("title.jpg")); }
 std::future<QImage>& titleDecoding() {
     static std::future<QImage> decoding;
     return decoding;
 }
 QImage titlePicture() {
     if (titleDecoding().valid()) return titleDecoding().get();
-    return picture("title.jpg");
+    return titlePhoto();
 }
 
 const char* const kMsSans = "MS Sans Serif";
@@ -202,7 +204,7 @@ FcImager* background(QWidget* page, const char* name, QRect geo, const char* fil
 
 void TForm1::prefetchTitlePicture() {
     if (!titleDecoding().valid())
-        titleDecoding() = std::async(std::launch::async, [] { return picture("title.jpg"); });
+        titleDecoding() = std::async(std::launch::async, titlePhoto);
 }
 
 QString TForm1::Grade(int score) {

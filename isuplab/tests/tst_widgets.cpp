@@ -2,11 +2,15 @@
 #include "fclabel.h"
 #include "fcstatusbar.h"
 #include "labfonts.h"
+#include "photo.h"
+#include "picturebox.h"
 #include "testutil.h"
 
+#include <QFile>
 #include <QFontInfo>
 #include <QLocale>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestWidgets : public QObject {
@@ -106,6 +110,44 @@ private slots:
         QCOMPARE(bar.panelText(0), bar.panelText("Panel0"));
         FcStatusBar::setTimeSource(nullptr);
         QLocale::setDefault(QLocale::system());
+    }
+
+    // The title photograph is decoded by the JPEG library directly; what it
+    // shows must be what the image plugin shows, and a damaged file must
+    // neither end the program (the library's default on a fault) nor leave
+    // a half-made picture behind where the plugin gives none.
+    void photoDecodesAsThePluginDoes_data() {
+        QTest::addColumn<int>("keep");  // bytes of the photograph kept; -1 all
+        QTest::addColumn<QByteArray>("replaced");
+        QTest::newRow("whole") << -1 << QByteArray();
+        QTest::newRow("cut short") << 20000 << QByteArray();
+        QTest::newRow("header only") << 600 << QByteArray();
+        QTest::newRow("empty") << 0 << QByteArray();
+        QTest::newRow("not a JPEG") << 0 << QByteArray("\x89PNG not really", 16);
+        QTest::newRow("broken marker") << 0 << QByteArray("\xff\xd8\xff\xc0\x00\x02\xff\xff\xff\xff", 10);
+    }
+    void photoDecodesAsThePluginDoes() {
+        QFETCH(int, keep);
+        QFETCH(QByteArray, replaced);
+        QFile title(":/main/pictures/title.jpg");
+        QVERIFY(title.open(QIODevice::ReadOnly));
+        QByteArray bytes = title.readAll();
+        if (keep >= 0) bytes = bytes.left(keep) + replaced;
+        QTemporaryDir dir;
+        const QString file = dir.filePath("photo.jpg");
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+
+        const QImage got = lab::readPhoto(file);
+        const QImage plugin = lab::readPicture(file);
+        QCOMPARE(got.isNull(), plugin.isNull());
+        if (keep < 0) {
+            QCOMPARE(got.format(), QImage::Format_RGB888);
+            QCOMPARE(got.size(), QSize(794, 590));
+            QCOMPARE(got.convertToFormat(QImage::Format_RGB32), plugin.convertToFormat(QImage::Format_RGB32));
+        }
     }
 };
 

@@ -83,10 +83,9 @@ TFormMenu::TFormMenu(QWidget* parent) : LabForm(parent) {
     connect(ToolButton5, &QToolButton::clicked, this, &TFormMenu::ToolButton5Click);
 }
 
-void TFormMenu::showEvent(QShowEvent* e) {
-    LabForm::showEvent(e);
-    FormActivate();
-}
+// Opened from the registration and again when the test window closes;
+// restored from the task bar it keeps the place the student was reading.
+void TFormMenu::opened() { FormActivate(); }
 
 void TFormMenu::FormActivate() {
     struct Choice { const char* number; QScrollArea* pane; const char* caption; };

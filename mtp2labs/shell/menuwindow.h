@@ -32,5 +32,5 @@ public:
     void ToolButton5Click();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void opened() override;
 };

@@ -181,18 +181,9 @@ TFormTest2::TFormTest2(QWidget* parent) : LabForm(parent) {
     connect(ChartAnima, &ChartSurface::clicked, this, &TFormTest2::ChartAnimaClick);
 }
 
-void TFormTest2::showEvent(QShowEvent* e) {
-    LabForm::showEvent(e);
-    if (m_testRunning) return;
-    m_testRunning = true;
-    FormActivate();
-}
-
-void TFormTest2::hideEvent(QHideEvent* e) {
-    LabForm::hideEvent(e);
-    // Minimising hides the window too, but only closing it ends the test.
-    if (!e->spontaneous() && !isMinimized()) m_testRunning = false;
-}
+// A test runs from the menu's opening of the window to its close; the
+// window restored after being minimised is the same test.
+void TFormTest2::opened() { FormActivate(); }
 
 void TFormTest2::resizeEvent(QResizeEvent* e) {
     LabForm::resizeEvent(e);

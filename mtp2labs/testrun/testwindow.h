@@ -75,18 +75,13 @@ public:
     int formWidth() const { return lab::outerWidthOf(width()); }
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
+    void opened() override;
     void resizeEvent(QResizeEvent* e) override;
 
 public slots:
     void done(int r) override;
 
 private:
-    // A test runs from the menu's opening of the window to its close; the
-    // window shown again after being minimised is the same test.
-    bool m_testRunning = false;
-
     void showNext(QPushButton* next);
     void keepClockReadable();
     void answered(bool right);

@@ -40,6 +40,7 @@ private slots:
     void closingTheChoiceEndsTheProgram();
     void menuShowsThePaneOfTheChosenWork_data();
     void menuShowsThePaneOfTheChosenWork();
+    void restoredMenuKeepsTheReadingPlace();
     void menuToolbar();
     void leavingTheMenuEndsTheProgram();
     void aboutWindow();
@@ -240,6 +241,30 @@ void TestShell::menuShowsThePaneOfTheChosenWork() {
     FormMenu->resize(FormMenu->width() + 100, FormMenu->height() + 50);
     QCOMPARE(shown->size(), before + QSize(100, 50));
     QCOMPARE(shown->pos(), QPoint(6, 48));
+}
+
+// Minimised and brought back, the menu shows the theory where the student
+// left it; opened anew (after the test) it starts at the top again.
+void TestShell::restoredMenuKeepsTheReadingPlace() {
+    createForms();
+    tu::registerStudent(2);
+    auto* pane = FormMenu->findChild<QScrollArea*>("ScrollBoxFasir");
+    QVERIFY(pane->verticalScrollBar()->maximum() > 300);
+    pane->verticalScrollBar()->setValue(300);
+
+    FormMenu->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    FormMenu->showNormal();
+    QCoreApplication::processEvents();
+    QVERIFY(FormMenu->isVisible());
+    QCOMPARE(pane->verticalScrollBar()->value(), 300);
+
+    tu::click(FormMenu->ToolButton2);
+    QVERIFY(!FormMenu->isVisible());
+    FormTest2->close();
+    QCoreApplication::processEvents();
+    QVERIFY(FormMenu->isVisible());
+    QCOMPARE(pane->verticalScrollBar()->value(), 0);
 }
 
 void TestShell::menuToolbar() {
