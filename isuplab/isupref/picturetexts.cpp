@@ -1,5 +1,6 @@
 #include "picturetexts.h"
 #include "access.h"
+#include "retransmitcase.h"
 
 #include <QFileInfo>
 #include <QWidget>
@@ -31,10 +32,6 @@ const Entry kPictures[] = {
      "Три строки: значащая сигнальная единица, сигнальная единица состояния звена и заполняющая "
      "сигнальная единица, у каждой ее формат и значения индикатора длины LI; первый столбец оставлен "
      "пустым для ввода ответа."},
-    {"retransmit.png", "Передача значащей сигнальной единицы и запрос повторной передачи",
-     "Сторона A передает стороне B значащую сигнальную единицу с битом FIB и номером FSN; сторона B "
-     "отвечает в обратном направлении запросом на повторную передачу, поля BSN и BIB которого "
-     "показаны вопросительными знаками."},
     {"sio.png", "Формат байта служебной информации (SIO)",
      "Подполе подвида службы SSF: биты D и C — индикатор сети NI, биты B и A — резерв (X); "
      "индикатор службы SI из четырех бит D, C, B, A."},
@@ -106,10 +103,26 @@ const Entry kPictures[] = {
     {"head.png", "Заголовок таблицы расшифровки",
      "Столбцы: номер байта, значение в HEX, значение в битах, комментарий."},
 };
+// The numbers the student answers from, read from where the picture takes
+// them.
+PictureText retransmitText() {
+    QString units;
+    for (const part1::SentUnit& su : part1::kRetransmitSent)
+        units += QStringLiteral(" MSU с FSN = %1, FIB = %2 принята %3;")
+                     .arg(su.fsn)
+                     .arg(su.fib)
+                     .arg(su.corrupted ? QStringLiteral("с ошибкой") : QStringLiteral("верно"));
+    units.chop(1);
+    return {QStringLiteral("Передача значащих сигнальных единиц и запрос повторной передачи"),
+            QStringLiteral("Пункт А передает пункту В значащие сигнальные единицы:") + units +
+                QStringLiteral(". Пункт В отвечает запросом повторной передачи; его поля BSN и BIB "
+                               "показаны вопросительными знаками.")};
+}
 } // namespace
 
 PictureText pictureText(const QString& resource) {
     const QString file = QFileInfo(resource).fileName();
+    if (file == QLatin1String("retransmit.png")) return retransmitText();
     for (const Entry& e : kPictures)
         if (file == QLatin1String(e.file)) return {QString::fromUtf8(e.name), QString::fromUtf8(e.description)};
     return {};

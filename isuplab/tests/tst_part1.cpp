@@ -14,6 +14,7 @@
 #include "labpanel.h"
 #include "mainwindow.h"
 #include "part1window.h"
+#include "retransmitcase.h"
 #include "picturebox.h"
 #include "teststage.h"
 #include "testutil.h"
@@ -310,6 +311,31 @@ private slots:
         QVERIFY(!w.Timer1->isActive());
         QCOMPARE(lab::tag(w.Panel0), int(right));
         QCOMPARE(w.Label6->text(), QString::number(question - 1 + int(right)));
+    }
+
+    // Question 5: the exchange the picture draws and a screen reader reads,
+    // answered by the basic method of error correction, is the option the
+    // window takes as right; the read-out states every number drawn.
+    void retransmitAnswerFollowsFromThePicture() {
+        const part1::Reply reply = part1::retransmitRequest();
+        QCOMPARE(reply.bsn, 125);  // the last MSU taken in sequence
+        QCOMPARE(reply.bib, 0);    // inverted from the FIB of 1
+        const QString keyed = QString("BSN=%1, BIB=%2").arg(reply.bsn).arg(reply.bib);
+        Tpart1 w;
+        w.show();
+        advanceTo(w, 5);
+        QRadioButton* option = nullptr;
+        for (QRadioButton* r : w.Panel5->findChildren<QRadioButton*>())
+            if (r->text().trimmed() == keyed) option = r;
+        QVERIFY2(option, qPrintable(keyed));
+        act(w, 5, "tick " + option->objectName() + "; accept");
+        QCOMPARE(lab::tag(w.Panel0), 1);
+
+        const QString read = w.Image6->accessibleDescription();
+        for (const part1::SentUnit& su : part1::kRetransmitSent)
+            QVERIFY2(read.contains(QString("MSU с FSN = %1, FIB = %2 принята %3")
+                                       .arg(su.fsn).arg(su.fib).arg(su.corrupted ? "с ошибкой" : "верно")),
+                     qPrintable(read));
     }
 
     // The diagram scrolls five pixels a step and the level buttons move with

@@ -15,6 +15,7 @@
 // Places inside the pictures follow the controls that lie over them (see the
 // comments at each picture).
 #include "picturekit.h"
+#include "../../retransmitcase.h"
 
 #include <QHash>
 #include <algorithm>
@@ -234,13 +235,18 @@ void retransmission(Canvas& c) {
     centred(c, bx - 40, 4, 80, 24, {u("Пункт В")}, sans(14, true));
     c.line({ax, 28}, {ax, 208}, Qt::black, 2);
     c.line({bx, 28}, {bx, 208}, Qt::black, 2);
+    const part1::SentUnit& taken = part1::kRetransmitSent[0];
+    const part1::SentUnit& lost = part1::kRetransmitSent[1];
+    const auto fields = [](const part1::SentUnit& su) {
+        return QStringLiteral("FSN = %1, FIB = %2").arg(su.fsn).arg(su.fib);
+    };
     // 1: accepted.
     c.arrow({ax, 40}, {bx, 74}, navy, 2, 11);
-    c.label({250, 47}, u("MSU: FSN = 125, FIB = 1"), sans(14, true), navy, Canvas::Middle);
-    lines(c, bx + 8, 50, {u("принята верно:"), u("FSN = 125, FIB = 1")}, sans(13), Canvas::Start, rgb("#006000"));
+    c.label({250, 47}, "MSU: " + fields(taken), sans(14, true), navy, Canvas::Middle);
+    lines(c, bx + 8, 50, {u("принята верно:"), fields(taken)}, sans(13), Canvas::Start, rgb("#006000"));
     // 2: corrupted on the way.
     c.arrow({ax, 90}, {bx, 124}, navy, 2, 11);
-    c.label({250, 97}, u("MSU: FSN = 126, FIB = 1"), sans(14, true), navy, Canvas::Middle);
+    c.label({250, 97}, "MSU: " + fields(lost), sans(14, true), navy, Canvas::Middle);
     const double cx = bx - 40, cy = 121;
     c.line({cx - 9, cy - 9}, {cx + 9, cy + 9}, red, 3);
     c.line({cx - 9, cy + 9}, {cx + 9, cy - 9}, red, 3);
