@@ -235,8 +235,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         }
     };
     buildPages();
-    // Registration keeps its order: surname, group, "Далее".
-    lab::orderTabsByReading(this, {QStringLiteral("TabSheet2")});
 }
 
 TForm1::~TForm1() {
@@ -335,6 +333,10 @@ QWidget* TForm1::buildPage(int n) {
     case 8: buildAboutPage(); break;
     default: break;
     }
+
+    // Tab reads the page as it reads; registration keeps its own order:
+    // surname, group, "Далее".
+    lab::orderTabsByReading(this, {QStringLiteral("TabSheet2")});
 
     // A page built while it is on screen shows what was built on it (but
     // not what was hidden on purpose).
