@@ -13,6 +13,7 @@
 
 #include <QAccessibleActionInterface>
 #include <QKeyEvent>
+#include <QHash>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -49,6 +50,16 @@ QList<Drawn> drawnControls(QWidget* host, int* clicks) {
     }
     return {{"image button", image}, {"shape button", shape}, {"label", label}, {"picture", picture}};
 }
+
+// The window a data row names: the main window, or a stage window made for
+// the test and owned by `made`.
+QWidget* windowFor(const QString& window, std::unique_ptr<QWidget>& made) {
+    if (window == "teor1") made.reset(new Tteor1);
+    if (window == "part1") made.reset(new Tpart1);
+    if (window == "teor2") made.reset(new Tteor2);
+    if (window == "part2") made.reset(new Tpart2);
+    return made ? made.get() : static_cast<QWidget*>(Form1);
+}
 } // namespace
 
 class TestAccessibility : public QObject {
@@ -68,12 +79,7 @@ private slots:
     void everyControlIsNamedAndReached() {
         QFETCH(QString, window);
         std::unique_ptr<QWidget> made;
-        QWidget* w = Form1;
-        if (window == "teor1") made.reset(new Tteor1);
-        if (window == "part1") made.reset(new Tpart1);
-        if (window == "teor2") made.reset(new Tteor2);
-        if (window == "part2") made.reset(new Tpart2);
-        if (made) w = made.get();
+        QWidget* w = windowFor(window, made);
         const QStringList faults = a11y::faults(w);
         for (const QString& f : faults) qWarning("%s", qPrintable(f));
         QVERIFY2(faults.isEmpty(), "controls a screen reader or the keyboard cannot use (listed above)");
@@ -87,19 +93,16 @@ private slots:
     void tabGoesInReadingOrder() {
         QFETCH(QString, window);
         std::unique_ptr<QWidget> made;
-        QWidget* w = Form1;
-        QStringList given;
-        if (window == "Form1") given = {"TabSheet2"};
-        if (window == "teor1") made.reset(new Tteor1);
-        if (window == "part1") made.reset(new Tpart1), given = {"TabSheet4", "TabSheet7"};
-        if (window == "teor2") made.reset(new Tteor2);
-        if (window == "part2")
-            made.reset(new Tpart2), given = {"TabSheet31", "TabSheet32", "TabSheet34", "TabSheet38", "TabSheet44"};
-        if (made) w = made.get();
+        QWidget* w = windowFor(window, made);
+        // Registration and the questions that tell the student where Tab goes.
+        const QHash<QString, QStringList> given{
+            {"Form1", {"TabSheet2"}},
+            {"part1", {"TabSheet4", "TabSheet7"}},
+            {"part2", {"TabSheet31", "TabSheet32", "TabSheet34", "TabSheet38", "TabSheet44"}}};
         w->show();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        const QStringList faults = a11y::readingOrderFaults(w, given);
+        const QStringList faults = a11y::readingOrderFaults(w, given.value(window));
         for (const QString& f : faults) qWarning("%s", qPrintable(f));
         QVERIFY2(faults.isEmpty(), "Tab goes out of reading order (listed above)");
     }
@@ -110,12 +113,7 @@ private slots:
     void picturesAreReadOrPassedBy() {
         QFETCH(QString, window);
         std::unique_ptr<QWidget> made;
-        QWidget* w = Form1;
-        if (window == "teor1") made.reset(new Tteor1);
-        if (window == "part1") made.reset(new Tpart1);
-        if (window == "teor2") made.reset(new Tteor2);
-        if (window == "part2") made.reset(new Tpart2);
-        if (made) w = made.get();
+        QWidget* w = windowFor(window, made);
         w->show();
         const QStringList faults = a11y::pictureFaults(w);
         for (const QString& f : faults) qWarning("%s", qPrintable(f));
