@@ -74,7 +74,9 @@ void acceptMessageBox() {
 }
 
 void chooseWork(int work) {
-    createForms();
+    // The windows a test has made already (to set something up before the
+    // choice) are the ones the student goes on in.
+    if (!FormHello) createForms();
     FormHello->show();
     const QByteArray name = "BitBtnLab" + QByteArray::number(work);
     click(find<QPushButton>(FormHello, name.constData()));

@@ -39,7 +39,8 @@ void tearDownProgram();
 // Presses its OK button.
 void acceptMessageBox();
 
-// All windows created (no splash), work button of `work` (1..4) pressed.
+// All windows created (no splash) unless the test made them already, work
+// button of `work` (1..4) pressed.
 void chooseWork(int work);
 // chooseWork, then surname and group typed and OK pressed: the menu is up.
 void registerStudent(int work, const QString& surname = QStringLiteral("ИВАНОВ"),
