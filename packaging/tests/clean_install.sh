@@ -49,14 +49,24 @@ in_root desktop-file-validate /usr/share/applications/io.github.ss7labs.isuplab.
   /usr/share/applications/io.github.ss7labs.mtp2labs.desktop && echo "desktop entries valid"
 
 echo "== isuplab from its desktop entry"
+# X displays are shared with the host (abstract sockets): the server takes
+# the first free number. Everything started here is ended here.
 in_root dbus-run-session -- sh -c '
   set -e
   export XDG_RUNTIME_DIR=/tmp/xdg; mkdir -p -m 700 $XDG_RUNTIME_DIR
-  Xvfb :5 -screen 0 1024x768x24 -nolisten tcp >/tmp/xvfb.log 2>&1 &
-  export DISPLAY=:5
+  rm -f /tmp/display
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>/tmp/display 2>/tmp/xvfb.log &
+  xvfb=$!
+  for i in $(seq 100); do [ -s /tmp/display ] && break; sleep 0.1; done
+  export DISPLAY=":$(head -n1 /tmp/display)"
   for i in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
   pulseaudio --daemonize=yes --exit-idle-time=-1 --disallow-exit -n \
     --load=module-native-protocol-unix --load="module-null-sink sink_name=classroom" \
     --load=module-always-sink >/tmp/pulse.log 2>&1
-  /usr/libexec/at-spi-bus-launcher --launch-immediately & sleep 1
-  python3 /check/clean_install_walk.py /usr/share/applications/io.github.ss7labs.isuplab.desktop'
+  /usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!
+  sleep 1
+  rc=0
+  python3 /check/clean_install_walk.py /usr/share/applications/io.github.ss7labs.isuplab.desktop || rc=$?
+  pulseaudio --kill || true
+  kill $bus $xvfb 2>/dev/null || true
+  exit $rc'
