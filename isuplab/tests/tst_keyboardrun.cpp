@@ -13,6 +13,7 @@
 #include "teor1window.h"
 #include "teor2window.h"
 #include "teststage.h"
+#include "rightanswers.h"
 #include "testutil.h"
 
 #include <QApplication>
@@ -159,44 +160,11 @@ void goOn(TestFrame* w, int question) {
              qPrintable(QStringLiteral("Alt+Д did not go on after question %1").arg(question)));
 }
 
-const char* const kPart1[] = {
-    "",
-    "tick CheckBox1 CheckBox4 CheckBox6; accept",
-    "click fcShapeBtn2",
-    "click Image2",
-    "type Edit1 MSU; type Edit2 LSSU; type Edit3 FISU; accept",
-    "tick RadioButton3; accept",
-    "click fcButtonGroup1fcShapeBtn4",
-    "type Edit4 1; type Edit5 1; type Edit6 0; type Edit7 1; type Edit8 0; type Edit9 1; accept",
-    "tick CheckBox11; accept",
-    "place F CK SIF SIO LI FIB FSN BIB BSN F; accept",
-    "type Edit10 85; accept",
-};
+const auto& kPart1 = answers::kPart1Right;
 const char* const kPart1Accept[] = {"", "fcImageBtn1", "", "", "fcImageBtn2", "fcImageBtn3", "",
                                     "fcImageBtn4", "fcImageBtn5", "fcImageBtn6", "fcImageBtn7"};
 
-const char* const kPart2[] = {
-    "click Label24",
-    "type Edit1 94; type Edit2 1; accept",
-    "type Edit4 8257; type Edit3 0; accept",
-    "click Label40",
-    "type Edit6 10; accept",
-    "click Label48",
-    "click Label52",
-    "click fcLabel7",
-    "type Edit5 8123255815; accept",
-    "click Label59",
-    "place IAM ACM ANM REL RLC; accept",
-    "click CheckBox4 CheckBox5; accept",
-    "click CheckBox8 CheckBox11; accept",
-    "click Label68",
-    "type Edit7 0.05; accept",
-    "click Label77",
-    "click Label83",
-    "click CheckBox14 CheckBox17; accept",
-    "click fcLabel21",
-    "click Label88",
-};
+const auto& kPart2 = answers::kPart2Right;
 QString part2Accept(int q) {
     switch (q) {
     case 12: return "fcImageBtn2";

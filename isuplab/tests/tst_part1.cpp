@@ -17,6 +17,7 @@
 #include "retransmitcase.h"
 #include "picturebox.h"
 #include "teststage.h"
+#include "rightanswers.h"
 #include "testutil.h"
 
 #include <QApplication>
@@ -84,19 +85,7 @@ void act(Tpart1& w, int question, const QString& script) {
 }
 
 // One right answer per question, as the student would give it.
-const char* const kRight[] = {
-    "",
-    "tick CheckBox1 CheckBox4 CheckBox6; accept",
-    "scroll 100; click fcShapeBtn2",
-    "click Image2",
-    "type Edit1 MSU; type Edit2 LSSU; type Edit3 FISU; accept",
-    "tick RadioButton3; accept",
-    "click fcButtonGroup1fcShapeBtn4",
-    "type Edit4 1; type Edit5 1; type Edit6 0; type Edit7 1; type Edit8 0; type Edit9 1; accept",
-    "tick CheckBox11; accept",
-    "place F CK SIF SIO LI FIB FSN BIB BSN F; accept",
-    "type Edit10 85; accept",
-};
+const auto& kRight = answers::kPart1Right;
 
 // One wrong answer per question.
 const char* const kWrong[] = {

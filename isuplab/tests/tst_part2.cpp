@@ -17,6 +17,7 @@
 #include "part2window.h"
 #include "picturebox.h"
 #include "teststage.h"
+#include "rightanswers.h"
 #include "testutil.h"
 
 #include <QApplication>
@@ -92,28 +93,7 @@ void act(Tpart2& w, int question, const QString& script) {
 }
 
 // One right answer per question, from question 11 on.
-const char* const kRight[] = {
-    "click Label24",
-    "type Edit1 94; type Edit2 1; accept",
-    "type Edit4 8257; type Edit3 0; accept",
-    "click Label40",
-    "type Edit6 10; accept",
-    "click Label48",
-    "click Label52",
-    "click fcLabel7",
-    "type Edit5 8123255815; accept",
-    "click Label59",
-    "place IAM ACM ANM REL RLC; accept",
-    "click CheckBox4 CheckBox5; accept",
-    "click CheckBox8 CheckBox11; accept",
-    "click Label68",
-    "type Edit7 0.05; accept",
-    "click Label77",
-    "click Label83",
-    "click CheckBox14 CheckBox17; accept",
-    "click fcLabel21",
-    "click Label88",
-};
+const auto& kRight = answers::kPart2Right;
 
 // One wrong answer per question.
 const char* const kWrong[] = {
