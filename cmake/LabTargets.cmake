@@ -38,6 +38,9 @@ target_include_directories(lab_common PUBLIC ${common_incs})
 # (screenfit.cpp); Qt offers that only through its private high-DPI class.
 target_link_libraries(lab_common PUBLIC Qt6::Widgets PRIVATE Qt6::GuiPrivate)
 target_compile_options(lab_common PRIVATE -Wall -Wextra)
+# The version, from project() in the top CMakeLists.txt, as a generated header.
+configure_file(${PROJECT_SOURCE_DIR}/common/labversion.h.in ${CMAKE_BINARY_DIR}/generated/labversion.h @ONLY)
+target_include_directories(lab_common PUBLIC ${CMAKE_BINARY_DIR}/generated)
 
 # tools/testkit/: what the GUI tests of both programs share (the seeded
 # monkey that pokes at windows, comparison with reference renderings).
