@@ -10,7 +10,8 @@ pkgs=(build-essential cmake
       fonts-liberation2 fonts-dejavu-core
       hunspell hunspell-ru
       desktop-file-utils appstream
-      xvfb xdotool dbus at-spi2-core gir1.2-atspi-2.0 python3-gi)
+      xvfb xdotool dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
+      reuse)
 case "${1:-}" in
   --package) pkgs+=(dpkg-dev file lintian) ;;
   # bench/startup.sh: a private X server and the DAMAGE extension's client
@@ -23,6 +24,8 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  # A fresh PC runs unattended upgrades: wait for its apt lock instead of failing.
+  lock=(-o DPkg::Lock::Timeout=600)
+  apt-get "${lock[@]}" update -qq
+  apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi

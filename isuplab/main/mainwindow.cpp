@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "licence.h"
 #include "photo.h"
 #include "access.h"
 #include "nameentry.h"
@@ -407,6 +408,9 @@ void TForm1::buildAboutPage() {
     setCaption(Label9, QString::fromUtf8(kCredit1));
     QLabel* Label10 = plainLabel(TabSheet8, "Label10", {304, 496}, clYellow, credits);
     setCaption(Label10, QString::fromUtf8(kCredit2));
+    // Between the two credits, quieter than they are.
+    QLabel* LabelLicence = plainLabel(TabSheet8, "LabelLicence", {136, 466}, clSilver, lab::font(kMsSans, 13));
+    setCaption(LabelLicence, lab::versionAndLicence());
     FcImager* Image8 = background(TabSheet8, "Image8", {48, 432, 79, 116}, "about.png");
     Image8->raise();
     TabSheet8->findChild<FcImageBtn*>(QStringLiteral("fcImageBtn11"))->raise();

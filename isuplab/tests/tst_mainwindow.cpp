@@ -2,6 +2,7 @@
 #include "colors.h"
 #include "errors.h"
 #include "labfonts.h"
+#include "labversion.h"
 #include "mainwindow.h"
 #include "testutil.h"
 
@@ -475,6 +476,24 @@ private slots:
         QCOMPARE(lines.size(), 13);
         for (const QString& line : lines) QVERIFY2(fm.horizontalAdvance(line) <= l->width(), qPrintable(line));
         QVERIFY(l->heightForWidth(l->width()) <= l->height());
+    }
+
+    // The about page names the version the build carries and the licence,
+    // on a line of its own, clear of the page's other controls.
+    void aboutPageNamesVersionAndLicence() {
+        Lab lab;
+        lab.click("fcImageBtn9");
+        const auto* l = tu::find<QLabel>(&lab.form, "LabelLicence");
+        QVERIFY(l->isVisible());
+        QWidget* page = l->parentWidget();
+        QCOMPARE(page->objectName(), lab.page());
+        QCOMPARE(page->objectName(), "TabSheet8");
+        QCOMPARE(l->text(), QString("Версия %1. Лицензия: GNU GPLv3+").arg(lab::kVersion));
+        QVERIFY(l->width() >= l->sizeHint().width());
+        QVERIFY(QRect(QPoint(), page->size()).contains(l->geometry()));
+        for (const QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != l && w->objectName() != "Panel1")  // the background panel
+                QVERIFY2(!w->geometry().intersects(l->geometry()), qPrintable(w->objectName()));
     }
 
     void windowIsFramelessAtTheScreenCorner() {

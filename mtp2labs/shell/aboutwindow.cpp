@@ -1,5 +1,6 @@
 #include "aboutwindow.h"
 #include "access.h"
+#include "licence.h"
 
 #include "mtpfonts.h"
 
@@ -29,4 +30,6 @@ TFormAbout::TFormAbout(QWidget* parent) : LabForm(parent) {
                         Qt::black);
     Label4 = lab::label(this, "Label4", {224, 192, 0, 0}, QStringLiteral("Дипломный проект, 2002 г."), small,
                         Qt::black);
+    LabelLicence = lab::label(this, "LabelLicence", {192, 224, 233, 16}, lab::versionAndLicence(),
+                              lab::font("MS Sans Serif", 11), Qt::black, Qt::AlignHCenter | Qt::AlignTop);
 }

@@ -14,4 +14,5 @@ public:
     QLabel* Label5;
     QLabel* Label6;
     QLabel* Label4;
+    QLabel* LabelLicence;
 };

@@ -54,7 +54,12 @@ StartUp::StartUp(Clock clock, QObject* parent)
 }
 
 void StartUp::begin() {
-    QApplication::setApplicationName(QStringLiteral("ОКС №7"));
+    // X11 takes the window class from the application name: a Latin-1
+    // property that the desktop matches against the menu entry's
+    // StartupWMClass, and through it shows the entry's name ("ОКС №7: МТР-2")
+    // as the program's task-bar text. A display name would instead be added to
+    // every window's caption.
+    QApplication::setApplicationName(QStringLiteral("mtp2labs"));
     m_splash = new TFormZast;
     m_splash->show();
     m_splash->repaint();

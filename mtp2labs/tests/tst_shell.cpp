@@ -3,6 +3,7 @@
 #include "aboutwindow.h"
 #include "forms.h"
 #include "hellowindow.h"
+#include "labversion.h"
 #include "menuwindow.h"
 #include "resultwindow.h"
 #include "splashwindow.h"
@@ -63,7 +64,8 @@ void TestShell::startUpShowsSplashForOneToTwoSeconds() {
             [&created](QWidget* w) { created << w->metaObject()->className(); });
 
     startUp.begin();
-    QCOMPARE(QApplication::applicationName(), QStringLiteral("ОКС №7"));
+    // The window class (and so the menu entry the desktop finds) is this name.
+    QCOMPARE(QApplication::applicationName(), QStringLiteral("mtp2labs"));
     QPointer<TFormZast> splash = startUp.splash();
     QVERIFY(splash && splash->isVisible());
     QCOMPARE(splash->size(), QSize(377, 219));
@@ -334,6 +336,14 @@ void TestShell::aboutWindow() {
     QVERIFY(FormAbout->Label5->text().startsWith(QStringLiteral("Автор : ")));
     QVERIFY(FormAbout->Label6->text().startsWith(QStringLiteral("Руководитель : ")));
     QCOMPARE(FormAbout->Label4->text(), QStringLiteral("Дипломный проект, 2002 г."));
+    // Below the credits: the version the build carries and the licence,
+    // whole and clear of every other control.
+    const QLabel* licence = FormAbout->LabelLicence;
+    QCOMPARE(licence->text(), QStringLiteral("Версия %1. Лицензия: GNU GPLv3+").arg(lab::kVersion));
+    QVERIFY(licence->width() >= licence->sizeHint().width());
+    QVERIFY(FormAbout->rect().contains(licence->geometry()));
+    for (const QWidget* w : FormAbout->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != licence) QVERIFY2(!w->geometry().intersects(licence->geometry()), qPrintable(w->objectName()));
 }
 
 QTEST_MAIN(TestShell)
