@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # ./scripts/package.sh : builds a Release tree in build-package/ and the
 # Debian package of both programs into dist/ (ss7labs_<version>_<arch>.deb),
-# then checks it with lintian.
+# then checks it with lintian (an error or a warning fails).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --package
@@ -15,4 +15,6 @@ rm -f dist/ss7labs_*.deb
 (cd build-package && cpack -G DEB)
 deb=$(ls dist/ss7labs_*.deb)
 echo "package: $deb"
-lintian --tag-display-limit 0 "$deb" || true
+# The gate: an error or a warning fails the build; infos are shown, not fatal.
+lintian --tag-display-limit 0 --display-info --fail-on error,warning "$deb"
+echo "lintian: no errors or warnings"
