@@ -123,6 +123,16 @@ void BasicErrorCorrection::reset()
 {
     ErrorCorrection::reset();
     awaitingRetransmission_ = false;
+    lastFsnSeen_ = 127;
+}
+
+void BasicErrorCorrection::receivingResumed()
+{
+    // MSUs discarded meanwhile are asked for at once: the far end may be
+    // sending nothing but FISUs naming them, and waiting would only run
+    // out its T7.
+    if (!awaitingRetransmission_ && lastFsnSeen_ != bsnr_ && p_.rc.acceptingMsu())
+        negativeAck();
 }
 
 bool BasicErrorCorrection::pendingTransmission() const
@@ -178,6 +188,7 @@ void BasicErrorCorrection::received(const ss7::SignalUnit& su)
     }
     const bool receiving = p_.rc.acceptingMsu() && !ackHeld_;
     const int expected = (bsnr_ + 1) & 0x7F;
+    lastFsnSeen_ = su.fsn;
     if (su.kind() == ss7::SuKind::Msu) {
         if (su.fsn == expected) {
             if (receiving)

@@ -18,10 +18,10 @@ void Rc::unit(const ss7::SignalUnit& su, std::uint64_t)
     case LscState::AlignedNotReady:
     case LscState::InService:
     case LscState::ProcessorOutage:
+        // The first FISU or MSU completes alignment: the link is in service
+        // before the MSU it came with is delivered.
+        p_.lsc.receivedFisuMsu();
         p_.ec->received(su);
-        // The error correction may have taken the link down.
-        if (active_)
-            p_.lsc.receivedFisuMsu();
         return;
     default:
         return; // not expected before alignment: ignored

@@ -125,6 +125,8 @@ void Simulation::Impl::startTransmission(Direction& d)
     p.txChanged = false;
     const std::uint64_t b = d.bit;
     const bool corrupt = p.txc.nextCorrupt();
+    while (nextError(d) < b)
+        advanceError(d); // fell on copies already sent
 
     if (!corrupt && d.haveCurrent && d.sameCount >= kCopiesBeforeRun && p.txc.idleWith(d.current.su)) {
         // Copies that reach the next bit error go out one by one.
@@ -168,12 +170,16 @@ void Simulation::Impl::startTransmission(Direction& d)
                     f.bits[e - b] ^= 1;
                 advanceError(d);
             }
+            // The receiver may have lost the flags: the copies after a
+            // damaged unit go one by one until it has certainly seen some.
+            d.sameCount = 0;
         }
         d.inFlight.push_back(std::move(f));
         clock.schedule(timeOfBit(end) + settings.delay, EvArrive, d.from);
     } else {
         while (nextError(d) < end)
             advanceError(d);
+        d.sameCount = 0;
     }
     ++d.txGeneration;
     clock.schedule(timeOfBit(end), EvTxDone, d.from, d.txGeneration);
@@ -365,7 +371,10 @@ void Simulation::errorBurst(Side from, int bits)
     d->tracer.now = d->clock.now;
     d->tracer.text(from, TraceKind::Link, "error burst of " + std::to_string(bits) + " bits");
     // The burst starts with the next unit this side begins to send.
-    std::uint64_t start = d->bitAt(d->clock.now) + 1;
+    d->point(from).txChanged = true;
+    d->kick(from);
+    const std::uint64_t period = static_cast<std::uint64_t>(dir.current.lineBits);
+    std::uint64_t start = dir.inRun ? dir.runStart + dir.runCopies * period : dir.bit + period;
     std::vector<std::uint64_t> positions(dir.burstBits.begin(), dir.burstBits.end());
     for (int i = 0; i < bits; ++i)
         if (i == 0 || (dir.rng() & 1))
@@ -373,8 +382,6 @@ void Simulation::errorBurst(Side from, int bits)
     std::sort(positions.begin(), positions.end());
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     dir.burstBits.assign(positions.begin(), positions.end());
-    d->point(from).txChanged = true;
-    d->kick(from);
 }
 
 void Simulation::setManual(Side side, bool manual)
