@@ -10,7 +10,9 @@ void Rc::unit(const ss7::SignalUnit& su, std::uint64_t)
     if (!active_)
         return;
     if (auto s = su.status()) {
-        p_.lsc.receivedStatus(*s);
+        // Spare status codes carry nothing for this level: ignored.
+        if (*s <= ss7::LinkStatus::SIB)
+            p_.lsc.receivedStatus(*s);
         return;
     }
     switch (p_.lsc.state()) {

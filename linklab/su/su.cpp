@@ -100,7 +100,7 @@ void encodeInto(const SignalUnit& su, std::vector<std::uint8_t>& out)
     out.push_back(static_cast<std::uint8_t>((su.bsn & 0x7F) | (su.bib & 1) << 7));
     out.push_back(static_cast<std::uint8_t>((su.fsn & 0x7F) | (su.fib & 1) << 7));
     int li = su.li >= 0 ? su.li : lengthIndicator(su.payload.size());
-    out.push_back(static_cast<std::uint8_t>(li & 0x3F));
+    out.push_back(static_cast<std::uint8_t>((li & 0x3F) | (su.spare & 0x3) << 6));
     out.insert(out.end(), su.payload.begin(), su.payload.end());
     std::uint16_t ck = checkBits(out);
     out.push_back(static_cast<std::uint8_t>(ck & 0xFF));
@@ -131,7 +131,7 @@ Decoded decode(std::span<const std::uint8_t> o)
     Decoded d;
     if (o.size() >= 1) { d.su.bsn = o[0] & 0x7F; d.su.bib = o[0] >> 7; }
     if (o.size() >= 2) { d.su.fsn = o[1] & 0x7F; d.su.fib = o[1] >> 7; }
-    if (o.size() >= 3) d.su.li = o[2] & 0x3F;
+    if (o.size() >= 3) { d.su.li = o[2] & 0x3F; d.su.spare = o[2] >> 6; }
     if (o.size() > 5)
         d.su.payload.assign(o.begin() + 3, o.end() - 2);
     if (o.size() < static_cast<std::size_t>(kMinUnitOctets)) {
