@@ -280,6 +280,7 @@ public:
 
 private:
     void drain();
+    void hand(const ss7::SignalUnit& msu);
     Point& p_;
     bool active_ = false, acceptMsu_ = false, held_ = false;
     std::deque<ss7::SignalUnit> rb_;

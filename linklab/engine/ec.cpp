@@ -3,7 +3,6 @@
 // preventive cyclic retransmission.
 #include "blocks.h"
 
-#include <bit>
 
 namespace linklab {
 
@@ -53,7 +52,7 @@ ss7::SignalUnit ErrorCorrection::stamp(const Stored& m) const
 bool ErrorCorrection::abnormal(std::uint8_t& history, bool bad)
 {
     history = static_cast<std::uint8_t>(((history << 1) | (bad ? 1 : 0)) & 0x7);
-    return std::popcount(history) >= 2;
+    return (history & 1) + ((history >> 1) & 1) + (history >> 2) >= 2;
 }
 
 bool ErrorCorrection::acknowledgement(const ss7::SignalUnit& su, bool useBib)

@@ -15,7 +15,10 @@
 namespace linklab {
 
 namespace {
-constexpr int kCopiesBeforeRun = 3;
+// Two identical copies settle every block's reaction to a unit (a second
+// abnormal BSN or FIB is the one that fails the link); further copies change
+// only the counts.
+constexpr int kCopiesBeforeRun = 2;
 constexpr std::uint64_t kNever = std::numeric_limits<std::uint64_t>::max();
 
 struct InFlight {
@@ -58,9 +61,12 @@ struct Simulation::Impl {
     Point& point(Side s) { return *points[static_cast<int>(s)]; }
     Direction& dir(Side from) { return dirs[static_cast<int>(from)]; }
 
+    // Whole nanoseconds per bit and the rest, so the time of a bit needs no
+    // wide division (exact for any run shorter than a few years).
+    std::uint64_t nsPerBit = 0, nsRest = 0;
     Time timeOfBit(std::uint64_t bit) const
     {
-        return static_cast<Time>(static_cast<unsigned __int128>(bit) * kSecond / settings.bitRate);
+        return static_cast<Time>(bit * nsPerBit + bit * nsRest / static_cast<std::uint64_t>(settings.bitRate));
     }
     std::uint64_t bitAt(Time t) const
     {
@@ -160,10 +166,19 @@ void Simulation::Impl::startTransmission(Direction& d)
 
     const std::uint64_t end = b + static_cast<std::uint64_t>(d.current.lineBits);
     if (!d.interrupted) {
-        InFlight f{InFlight::Unit, d.current.su, 1, {}};
+        // An MSU is not repeated in runs: the line takes it, not a copy.
+        const bool msu = d.current.su.kind() == ss7::SuKind::Msu;
+        InFlight f{InFlight::Unit, msu ? std::move(d.current.su) : d.current.su, 1, {}};
+        if (msu) {
+            d.current.su = ss7::SignalUnit();
+            d.current.su.li = 3; // compares unequal to any FISU or LSSU
+            d.sameCount = 0;
+        }
         if (corrupt || nextError(d) < end) {
             f.kind = InFlight::Bits;
             ss7::appendStuffed(d.current.octets, f.bits);
+            if (corrupt)
+                d.sameCount = 0;
             ss7::appendFlag(f.bits);
             for (std::uint64_t e = nextError(d); e < end; e = nextError(d)) {
                 if (e >= b)
@@ -264,6 +279,8 @@ void Simulation::Impl::arrive(Direction& d)
 Simulation::Simulation(const Settings& s) : d(std::make_unique<Impl>())
 {
     d->settings = s;
+    d->nsPerBit = static_cast<std::uint64_t>(kSecond / s.bitRate);
+    d->nsRest = static_cast<std::uint64_t>(kSecond % s.bitRate);
     for (Side side : {Side::A, Side::B}) {
         int i = static_cast<int>(side);
         d->points[i] = std::make_unique<Point>(side, d->settings, d->clock, d->tracer);
@@ -403,9 +420,8 @@ bool Simulation::step() { return d->stepUntil(std::numeric_limits<Time>::max());
 bool Simulation::Impl::stepUntil(Time limit)
 {
     Impl& m = *this;
-    while (!m.clock.empty() && m.clock.top().time <= limit) {
-        Event e = m.clock.top();
-        m.clock.pop();
+    Event e;
+    while (m.clock.next(limit, e)) {
         m.clock.now = e.time;
         m.tracer.now = e.time;
         Side side = static_cast<Side>(e.side);
