@@ -76,8 +76,9 @@ public:
             arrivals_[s].push_back({t, seq_++});
             return;
         }
-        slots_[slotOf(type, s, tag)] = Event{t, seq_++, type, static_cast<std::uint8_t>(side), tag};
-        used_[slotOf(type, s, tag)] = true;
+        const int i = slotOf(type, s, tag);
+        slots_[i] = Event{t, seq_++, type, static_cast<std::uint8_t>(side), tag};
+        used_ |= 1u << i;
     }
     // Takes the earliest event due at or before limit.
     bool next(Time limit, Event& e)
@@ -85,8 +86,9 @@ public:
         int best = -1;
         Time bt = 0;
         std::uint64_t bs = 0;
-        for (int i = 0; i < kSlots; ++i) {
-            if (used_[i] && (best < 0 || slots_[i].time < bt || (slots_[i].time == bt && slots_[i].seq < bs))) {
+        for (std::uint32_t m = used_; m; m &= m - 1) {
+            const int i = __builtin_ctz(m);
+            if (best < 0 || slots_[i].time < bt || (slots_[i].time == bt && slots_[i].seq < bs)) {
                 best = i;
                 bt = slots_[i].time;
                 bs = slots_[i].seq;
@@ -109,17 +111,13 @@ public:
             e = Event{bt, bs, EvArrive, static_cast<std::uint8_t>(best - kSlots), 0};
         } else {
             e = slots_[best];
-            used_[best] = false;
+            used_ &= ~(1u << best);
         }
         return true;
     }
-    bool empty() const
-    {
-        for (bool u : used_)
-            if (u)
-                return false;
-        return arrivals_[0].empty() && arrivals_[1].empty();
-    }
+    bool empty() const { return !used_ && arrivals_[0].empty() && arrivals_[1].empty(); }
+    // A stopped timer's slot is freed at once.
+    void cancelTimer(Side side, int timer) { used_ &= ~(1u << (static_cast<int>(side) * kTimers + timer)); }
 
 private:
     static constexpr int kTimers = 7;
@@ -133,7 +131,7 @@ private:
         }
     }
     Event slots_[kSlots]{};
-    bool used_[kSlots]{};
+    std::uint32_t used_ = 0; // one bit per slot holding an event
     std::deque<std::pair<Time, std::uint64_t>> arrivals_[2];
     std::uint64_t seq_ = 0;
 };

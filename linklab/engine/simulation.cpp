@@ -152,13 +152,14 @@ void Simulation::Impl::startTransmission(Direction& d)
     }
 
     ss7::SignalUnit su = p.txc.next();
-    if (d.haveCurrent && !corrupt && !d.currentCorrupt && su == d.current.su)
-        ++d.sameCount;
-    else
+    if (d.haveCurrent && !corrupt && !d.currentCorrupt && su == d.current.su) {
+        ++d.sameCount; // the same octets again: nothing to build
+    } else {
         d.sameCount = corrupt ? 0 : 1;
-    d.currentCorrupt = corrupt;
-    d.current.su = std::move(su);
-    p.daedt.build(d.current, corrupt);
+        d.currentCorrupt = corrupt;
+        d.current.su = std::move(su);
+        p.daedt.build(d.current, corrupt);
+    }
     d.haveCurrent = true;
     p.counters.unitsSent++;
     p.counters.octetsSent += d.current.octets.size() + 1;
