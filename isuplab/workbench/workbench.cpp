@@ -73,8 +73,9 @@ QString workbenchHtml(const isup::Decoded& d) {
         }
         o += QStringLiteral("</p>");
     }
-    o += QStringLiteral("<table cellspacing='0' cellpadding='3' border='1' style='border-color:#A0A0A0'>"
-                        "<tr style='background:#D8E4F0'><th>№</th><th>HEX</th><th>Биты</th><th align='left'>Значение</th></tr>");
+    o += QStringLiteral("<table width='100%' cellspacing='0' cellpadding='2' border='1' style='border-color:#A0A0A0'>"
+                        "<tr style='background:#D8E4F0'><th width='26'>№</th><th width='36'>HEX</th><th width='96'>Биты</th>"
+                        "<th align='left'>Значение</th></tr>");
     for (const isup::Row& r : d.rows) {
         if (r.kind == isup::Row::Band) {
             const bool one = r.range.find("–") == std::string::npos;
@@ -95,7 +96,7 @@ QString workbenchHtml(const isup::Decoded& d) {
         QStringList lines;
         for (const std::string& l : r.lines) lines << html(l);
         o += QStringLiteral("<tr%1><td align='right'>%2%3</td><td style='font-family:monospace'>%4</td>"
-                            "<td style='font-family:monospace'>%5</td><td>%6%7</td></tr>")
+                            "<td nowrap style='font-family:monospace'>%5</td><td>%6%7</td></tr>")
                  .arg(r.fault ? QStringLiteral(" style='background:#FFD6D6'") : QString())
                  .arg(r.fault ? QStringLiteral("⚠ ") : QString())
                  .arg(r.octet)
