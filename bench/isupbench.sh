@@ -25,16 +25,18 @@ trap 'rm -rf "$out"' EXIT
 measure() {   # label command...: prints "label wall cpu rss"
   local label=$1; shift
   /usr/bin/time -f "%e %U %S %M" -o "$out/t" "$@" >/dev/null 2>"$out/err" || [ $? -eq 1 ]
-  read -r wall user sys rss <"$out/t"
+  read -r wall user sys rss < <(tail -n 1 "$out/t")
   printf '%-28s %8.2f s wall %8.2f s cpu %8.1f MB peak\n' "$label" "$wall" "$(echo "$user + $sys" | bc)" "$(echo "scale=1; $rss / 1024" | bc)"
-  echo "$wall $rss" >"$out/$label.m"
+  echo "$wall $(echo "$user + $sys" | bc) $rss" >"$out/$label.m"
 }
 echo "capture: $count messages, $(du -h "$out/big.pcap" | cut -f1); load: $(cut -d' ' -f1-3 /proc/loadavg)"
 measure ours_tenth "$build/isupcodec/isupdecode" "$out/small.pcap"
 measure ours "$build/isupcodec/isupdecode" "$out/big.pcap"
 measure tshark tshark -n -r "$out/big.pcap" -V
-read -r ow orss <"$out/ours.m"
-read -r tw trss <"$out/tshark.m"
-read -r sw srss <"$out/ours_tenth.m"
-echo "ours is $(echo "scale=1; $tw / $ow" | bc) x faster than tshark -V (goal: 20 x)"
+read -r ow oc orss <"$out/ours.m"
+read -r tw tc trss <"$out/tshark.m"
+read -r sw sc srss <"$out/ours_tenth.m"
+# On a loaded machine the wall times wait for the processor as much as they
+# work; the processor times compare the work itself.
+echo "ours is $(echo "scale=1; $tw / $ow" | bc) x faster than tshark -V in wall time, $(echo "scale=1; $tc / $oc" | bc) x in processor time (goal: 20 x)"
 echo "ours peak memory: $(echo "scale=1; $srss / 1024" | bc) MB on $((count / 10)) messages, $(echo "scale=1; $orss / 1024" | bc) MB on $count"

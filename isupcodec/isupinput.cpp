@@ -165,15 +165,23 @@ Decoded decode(const Octets& input, Start start) {
     }
     bool fromBsn = start == Start::Bsn || flags;
     bool checkBits = false;
+    // LI decides where it can: a unit whose LI counts every octet has no
+    // check bits, even when its last two octets happen to check (one unit
+    // in 65 536 does). Only a long MSU (LI 63) leaves it to the check bits.
+    const bool longMsu = a.size() >= 3 && (a[2] & 0x3F) == 63;
     if (start == Start::Sio) {
         fromBsn = false;
-    } else if (checkBitsGood(a)) {
+    } else if (longMsu && checkBitsGood(a)) {
         fromBsn = true;
         checkBits = true;
     } else if (liFits(a, 0)) {
         fromBsn = true;
     } else if (liFits(a, 2)) {
-        // LI counts two octets fewer than follow: those are check bits, and wrong
+        // LI counts two octets fewer than follow: those are check bits
+        fromBsn = true;
+        checkBits = true;
+    } else if (checkBitsGood(a)) {
+        // the check bits hold, the LI is wrong: taught at the LI
         fromBsn = true;
         checkBits = true;
     } else if (start == Start::Auto && a.size() > 3 && (a[3] & 0x0F) == 5 && (a[0] & 0x0F) != 5) {

@@ -175,6 +175,13 @@ void framing() {
     CHECK(z.faults.empty());
     CHECK_STR(z.field("bsn"), "87");
 
+    // a unit whose LI counts every octet keeps its last two octets even when
+    // they happen to check as check bits of the ones before
+    check::context = "framing check bits by chance";
+    const Octets chance = withCheckBits(Octets(unit.begin(), unit.end() - 2));
+    CHECK(decode(chance).octets == chance);
+    CHECK(decode(chance).notes.empty());
+
     check::context = "framing wrong check bits";
     Octets wrong = withCheckBits(unit);
     wrong.back() ^= 0x40;
