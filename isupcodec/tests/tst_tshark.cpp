@@ -6,6 +6,7 @@
 #include "corpus.h"
 #include "isupcodec.h"
 #include "tshark.h"
+#include "capture.h"
 
 #include "pcap.h"
 #include "su.h"
@@ -245,6 +246,22 @@ int main() {
             }
         }
         pclose(p);
+    }
+    // the same capture as pcapng (editcap comes with tshark) reads unit for unit
+    check::context = "pcapng";
+    const std::string ng = std::string(path) + ".pcapng";
+    if (std::system(("editcap -F pcapng '" + std::string(path) + "' '" + ng + "' 2>/dev/null").c_str()) == 0) {
+        std::size_t k = 0;
+        std::string error;
+        CHECK(looksLikeCapture(ng));
+        CHECK(readCapture(ng, [&](const CapturedUnit& u) {
+            if (k < units.size()) CHECK(u.octets == Octets(units[k].begin(), units[k].end() - 2));
+            ++k;
+        }, error));
+        CHECK_EQ(k, units.size());
+        std::remove(ng.c_str());
+    } else {
+        check::fail(__FILE__, __LINE__, "editcap could not write pcapng");
     }
     std::remove(path);
     CHECK_EQ(lines.size(), units.size());
