@@ -11,11 +11,11 @@ pkgs=(build-essential cmake
       hunspell hunspell-ru
       desktop-file-utils appstream
       xvfb xdotool dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
-      reuse tshark)
+      reuse tshark libpcap-dev)
 case "${1:-}" in
   --package) pkgs+=(dpkg-dev file lintian) ;;
   # bench/startup.sh: a private X server and the DAMAGE extension's client
-  --bench) pkgs+=(x11-utils pkg-config libx11-dev libxdamage-dev) ;;
+  --bench) pkgs+=(x11-utils pkg-config libx11-dev libxdamage-dev time bc) ;;
 esac
 missing=()
 for p in "${pkgs[@]}"; do

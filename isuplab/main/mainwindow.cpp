@@ -12,6 +12,7 @@
 #include "part2window.h"
 #include "teor1window.h"
 #include "teor2window.h"
+#include "workbench.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -126,6 +127,7 @@ const std::vector<Button>& buttons() {
         {&F::fcImageBtn8, "fcImageBtn8", 1, {72, 456, 113, 73}, " Выход", kMsSans, 16, &F::fcImageBtn8Click},
         {&F::fcImageBtn10, "fcImageBtn10", 1, {196, 456, 137, 73}, " Просмотр\r\n результатов", kMsSans, 13, &F::fcImageBtn10Click},
         {&F::fcImageBtn9, "fcImageBtn9", 1, {344, 456, 113, 73}, " О программе", kMsSans, 13, &F::fcImageBtn9Click},
+        {&F::WorkbenchBtn, "WorkbenchBtn", 1, {462, 456, 113, 73}, " Разбор\r\n сообщения", kMsSans, 13, &F::WorkbenchBtnClick},
         {nullptr, "fcImageBtn2", 2, {608, 456, 113, 57}, "Далее", kMsSans, 16, &F::fcImageBtn2Click},
         {nullptr, "fcImageBtn3", 3, {608, 456, 113, 57}, "Далее", kMsSans, 16, &F::fcImageBtn3Click},
         {nullptr, "fcImageBtn4", 4, {608, 456, 113, 57}, "Далее", kMsSans, 16, &F::fcImageBtn4Click},
@@ -500,6 +502,10 @@ void TForm1::fcImageBtn7Click() {
 
 void TForm1::fcImageBtn8Click() { close(); }
 void TForm1::fcImageBtn9Click() { PageControl1->setCurrentWidget(TabSheet8); }
+
+// The message workbench, for a trace the student brings; it changes nothing
+// of the run.
+void TForm1::WorkbenchBtnClick() { showStage([]() -> QDialog* { return new IsupWorkbench; }); }
 void TForm1::fcImageBtn10Click() { PageControl1->setCurrentWidget(TabSheet7); }
 void TForm1::fcImageBtn11Click() { PageControl1->setCurrentWidget(TabSheet1); }
 

@@ -31,6 +31,7 @@ public:
     FcLabel *fcLabel16 = nullptr, *fcLabel1 = nullptr, *fcLabel17 = nullptr;
     FcImageBtn *fcImageBtn1 = nullptr, *fcImageBtn8 = nullptr, *fcImageBtn10 = nullptr,
                *fcImageBtn9 = nullptr;
+    FcImageBtn* WorkbenchBtn = nullptr;   // "Разбор сообщения"
 
     // The other pages are built when they are first shown or one of their
     // controls is first asked for, so that the title page comes up sooner.
@@ -121,6 +122,7 @@ public:
     void fcImageBtn9Click();
     void fcImageBtn10Click();
     void fcImageBtn11Click();
+    void WorkbenchBtnClick();
 
 protected:
     void showEvent(QShowEvent* e) override;

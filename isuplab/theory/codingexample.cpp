@@ -11,6 +11,7 @@
 #include "picturebox.h"
 #include "teor2assets.h"
 #include "teor2window.h"
+#include "workbench.h"
 
 #include <QLabel>
 #include <QStackedWidget>
@@ -138,6 +139,27 @@ void Tteor2::buildExampleColumn() {
     fcShapeBtn14 = addBackArrow(this, "fcShapeBtn14", QPoint(720, 520));
     fcShapeBtn14->hide();
     connect(fcShapeBtn14, &QAbstractButton::clicked, this, &Tteor2::fcShapeBtn9Click);
+
+    // Under the page arrows: any message taken apart the way the example is.
+    WorkbenchButton = lab::make<FcShapeBtn>(this, "WorkbenchButton", 714, 118, 85, 46);
+    WorkbenchButton->setShape(FcShapeBtn::RoundRect);
+    WorkbenchButton->setFlat(true);
+    WorkbenchButton->setColor(clSilver);
+    WorkbenchButton->setCaption(QStringLiteral("Разбор\r\nсообщения"));
+    WorkbenchButton->setCaptionColor(clNavy);
+    WorkbenchButton->setFont(lab::font("MS Sans Serif", 11, true));
+    connect(WorkbenchButton, &QAbstractButton::clicked, this, &Tteor2::WorkbenchButtonClick);
+}
+
+void Tteor2::WorkbenchButtonClick() {
+    auto* w = new IsupWorkbench(this);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    // A parameter's link leads to its page here, where its "Назад" leads on.
+    w->openReferencePage = [this, w](int n) {
+        w->close();
+        enterDetailPage(n);
+    };
+    w->showModal();
 }
 
 void Tteor2::fcImageBtn10Click(QObject* sender) {

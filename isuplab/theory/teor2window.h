@@ -127,6 +127,7 @@ public:
     FcImageBtn* fcImageBtn4 = nullptr;       // down
     FcImageBtn* fcImageBtn5 = nullptr;       // up
     FcShapeBtn* fcShapeBtn14 = nullptr;      // in the column: back to the example
+    FcShapeBtn* WorkbenchButton = nullptr;   // in the column: "Разбор сообщения"
 
     // Handlers.
     void FormShow();
@@ -159,6 +160,7 @@ public:
     void fcImageBtn4Click();
     void fcImageBtn5Click();
     void Label32Click(QObject* sender);
+    void WorkbenchButtonClick();
 
 protected:
     void startShowing() override;

@@ -2,7 +2,7 @@
 // Pieces the ISUP pictures share (the reference pages and the theory's
 // section two): the look of the message and parameter tables, the octet
 // layouts of the parameters, and a guard that every text fits its cell.
-#include "../isupdata.h"
+#include "isupdata.h"
 #include "picturekit.h"
 
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
 // Pictures of the ISUP theory pages: the call set-up and release flow, the
 // routing label, and the parameter tables and octet layouts of ACM, ANM, REL
-// and RLC. Tables come from the reference data in isupref/isupdata.h.
+// and RLC. Tables come from the reference data in isupcodec/isupdata.h.
 #include "../../../isupref/pictures/isupdraw.h"
 
 using namespace isupdraw;
