@@ -41,6 +41,9 @@ target_link_libraries(lab_common PUBLIC Qt6::Widgets PRIVATE Qt6::GuiPrivate)
 # The journal's result sheet goes to a printer (common/journal/).
 target_link_libraries(lab_common PRIVATE Qt6::PrintSupport)
 target_compile_options(lab_common PRIVATE -Wall -Wextra)
+# The version, from project() in the top CMakeLists.txt, as a generated header.
+configure_file(${PROJECT_SOURCE_DIR}/common/labversion.h.in ${CMAKE_BINARY_DIR}/generated/labversion.h @ONLY)
+target_include_directories(lab_common PUBLIC ${CMAKE_BINARY_DIR}/generated)
 
 # common/tests/tst_*.cpp: tests of the shared code, one executable each.
 # They run in a folder of their own and keep the journal there, never in

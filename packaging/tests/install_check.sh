@@ -39,6 +39,17 @@ path=$(sed -n 's/^Path=//p' "$prefix/share/applications/io.github.ss7labs.isupla
 [ "$path" = "$prefix/share/isuplab" ] || { echo "isuplab Path=$path, not $prefix/share/isuplab"; fail=1; }
 [ -f "$path/sound/CLAP.WAV" ] || { echo "no sound/CLAP.WAV under Path=$path"; fail=1; }
 
+# One version everywhere: what the program prints is the release the
+# metadata names and the version in its manual page's title.
+for prog in isuplab mtp2labs; do
+  ver=$(env -u DISPLAY "$prefix/bin/$prog" --version | sed -n "s/^$prog //p")
+  [ -n "$ver" ] || { echo "$prog --version printed no version"; fail=1; continue; }
+  grep -q "<release version=\"$ver\"" "$prefix/share/metainfo/io.github.ss7labs.$prog.metainfo.xml" \
+    || { echo "$prog: metainfo release is not $ver"; fail=1; }
+  gzip -dc "$prefix/share/man/man1/$prog.1.gz" | head -1 | grep -qF "\"ss7labs $ver\"" \
+    || { echo "$prog: manual page is not of version $ver"; fail=1; }
+done
+
 desktop-file-validate "$prefix"/share/applications/*.desktop || fail=1
 appstreamcli validate --no-net --pedantic "$prefix"/share/metainfo/*.metainfo.xml || fail=1
 exit $fail
