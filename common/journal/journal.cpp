@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -171,6 +173,43 @@ QString notice(const Written& w) {
             .arg(w.problem);
     return QStringLiteral("Результат не записан в общий журнал (%1). Он сохранён в %2.")
         .arg(w.problem, QDir::toNativeSeparators(w.file));
+}
+
+void Run::begin(const QString& program, const QString& work, const QString& surname, const QString& group) {
+    m_record = Record{};
+    m_record.program = program;
+    m_record.work = work;
+    m_record.surname = surname;
+    m_record.group = group;
+    m_record.start = QDateTime::currentDateTime();
+    m_active = true;
+}
+
+void Run::add(const QString& asked, const QString& given, bool right) {
+    if (!m_active) return;
+    m_record.answers.append({asked, given, right});
+}
+
+Written Run::finish(int asked, int right, const QString& grade) {
+    m_record.end = QDateTime::currentDateTime();
+    m_record.asked = asked;
+    m_record.right = right;
+    m_record.grade = grade;
+    m_record.finished = true;
+    m_active = false;
+    return write(m_record);
+}
+
+void Run::abandon() {
+    if (!m_active) return;
+    m_active = false;
+    m_record.end = QDateTime::currentDateTime();
+    m_record.asked = int(m_record.answers.size());
+    m_record.right = int(std::count_if(m_record.answers.cbegin(), m_record.answers.cend(),
+                                       [](const Answer& a) { return a.right; }));
+    m_record.finished = false;
+    const Written w = write(m_record);
+    if (!w.recorded) qWarning("%s", qPrintable(notice(w)));
 }
 
 } // namespace journal

@@ -76,4 +76,24 @@ Contents read(const QString& dir = folder());
 // journal: where it is kept instead.
 QString notice(const Written& w);
 
+// One student's work as it goes: begun at registration or at the start of a
+// test, an answer added as each is judged, written to the journal when the
+// work ends or when the student leaves it unfinished.
+class Run {
+public:
+    void begin(const QString& program, const QString& work, const QString& surname, const QString& group);
+    void add(const QString& asked, const QString& given, bool right);
+    bool active() const { return m_active; }
+    const Record& record() const { return m_record; }
+    // The end of the work: counts and grade as the program shows them.
+    Written finish(int asked, int right, const QString& grade);
+    // The student left before the end: what was answered so far, marked
+    // unfinished. Nothing when no work is under way.
+    void abandon();
+
+private:
+    Record m_record;
+    bool m_active = false;
+};
+
 } // namespace journal

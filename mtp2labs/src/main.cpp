@@ -1,5 +1,6 @@
 #include "clickguard.h"
 #include "commandline.h"
+#include "journalwindow.h"
 #include "mtpfonts.h"
 #include "screenfit.h"
 #include "startup.h"
@@ -9,6 +10,9 @@
 
 int main(int argc, char** argv) {
     QCommandLineParser parser;
+    const QCommandLineOption journalOption(QStringLiteral("journal"),
+                                           QStringLiteral("Show the journal of results (for the teacher)."));
+    parser.addOption(journalOption);
     if (auto code = lab::parseCommandLine(argc, argv, parser, QStringLiteral("mtp2labs"),
                                           QStringLiteral("Four SS7 lab works on the signalling link level (MTP level 2).")))
         return *code;
@@ -16,6 +20,11 @@ int main(int argc, char** argv) {
     lab::fitWindowsToScreen(largestWindowSize());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     lab::registerLabFonts();
+    if (parser.isSet(journalOption)) {
+        JournalWindow journal;
+        journal.show();
+        return app.exec();
+    }
     ClickGuard::install();
     StartUp startUp;
     startUp.begin();
