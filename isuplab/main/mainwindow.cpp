@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "runjournal.h"
 #include "photo.h"
 #include "access.h"
 #include "nameentry.h"
@@ -238,6 +239,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 }
 
 TForm1::~TForm1() {
+    // The program ends in the middle of a run: the journal learns how far it got.
+    if (Form1 == this) isup::currentRun().abandon();
     if (Form1 == this) Form1 = nullptr;
 }
 
@@ -378,6 +381,7 @@ void TForm1::buildResultsPage() {
         setCaption(l, QString::fromUtf8(v.text));
         if (qstrcmp(v.name, "Label4") == 0) lab::setTag(l, 0);
     }
+    isup::buildResultActions(TabSheet7);
 }
 
 void TForm1::buildAboutPage() {
@@ -458,6 +462,7 @@ void TForm1::fcImageBtn2Click() {
     PageControl1->setCurrentWidget(TabSheet3);
     lab::setTag(Label4(), 0);
     fcImageBtn2()->hide();
+    isup::currentRun().begin(QStringLiteral("isuplab"), QStringLiteral("Подсистема ISUP"), Edit1()->text(), Edit2()->text());
     openStage(Stage::Teor1);
 }
 
@@ -486,6 +491,7 @@ void TForm1::fcImageBtn6Click() {
     lab::showName(Label1(), Edit1()->text(), fcLabel14()->x() - 8);
     lab::showName(Label2(), Edit2()->text(), fcLabel15()->x() - 8);
     setCaption(Label7(), clockOf(fcStatusBar2()));
+    isup::showRecorded(TabSheet7, isup::currentRun().finish(Label3()->text().toInt(), score, Grade(score)));
     PageControl1->setCurrentWidget(TabSheet7);
 }
 
