@@ -64,7 +64,7 @@ JournalWindow::JournalWindow(const QString& dir, QWidget* parent) : QWidget(pare
     setObjectName(QStringLiteral("JournalWindow"));
     setWindowTitle(QStringLiteral("Журнал результатов"));
     setAccessibleName(windowTitle());
-    resize(1000, 640);
+    resize(1180, 660);
 
     groupFilter = filterBox(this, "groupFilter", QStringLiteral("Группа"));
     dateFilter = filterBox(this, "dateFilter", QStringLiteral("Дата"));
@@ -99,6 +99,7 @@ JournalWindow::JournalWindow(const QString& dir, QWidget* parent) : QWidget(pare
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setTabKeyNavigation(false);
     table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
 
@@ -160,6 +161,15 @@ JournalWindow::JournalWindow(const QString& dir, QWidget* parent) : QWidget(pare
     setTabOrder(pdfButton, closeButton);
 
     reload();
+}
+
+JournalWindow* JournalWindow::openOver(QWidget* owner) {
+    auto* w = new JournalWindow(journal::folder(), owner);
+    w->setWindowFlags(Qt::Window);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    return w;
 }
 
 void JournalWindow::reload() {

@@ -20,6 +20,9 @@ class JournalWindow : public QWidget {
     Q_OBJECT
 public:
     explicit JournalWindow(const QString& dir = journal::folder(), QWidget* parent = nullptr);
+    // The menu entry "Журнал результатов" of a program: the window over
+    // `owner`, modal, gone when closed.
+    static JournalWindow* openOver(QWidget* owner);
 
     QComboBox *groupFilter, *dateFilter, *workFilter, *gradeFilter;
     QTableView* table;

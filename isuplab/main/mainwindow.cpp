@@ -261,6 +261,7 @@ void TForm1::buildPages() {
     // shown (or a control on it is asked for).
     connect(PageControl1, &QStackedWidget::currentChanged, this, [this](int i) { buildPage(i + 1); });
     buildPage(1);
+    isup::buildJournalEntry(TabSheet1);
     // Taken last: the picture has been decoding while the page was built.
     Image1->setPicture(titlePicture(), FcImager::Stretch);
     PageControl1->setCurrentWidget(TabSheet1);

@@ -4,6 +4,7 @@
 #include "colors.h"
 #include "fcshapebtn.h"
 #include "labfonts.h"
+#include "journalwindow.h"
 #include "resultprint.h"
 
 #include <QDir>
@@ -45,6 +46,19 @@ void buildResultActions(QWidget* page) {
     note->setFont(lab::font("MS Sans Serif", 16, true));
     note->setStyleSheet(QStringLiteral("QLabel { background: #FFF8E0; color: #8B0000; border: 2px solid #8B0000; padding: 6px; }"));
     note->hide();
+}
+
+void buildJournalEntry(QWidget* titlePage) {
+    // In the sky at the top right, out of the way of the student's buttons.
+    auto* btn = lab::make<FcShapeBtn>(titlePage, "ButtonJournal", 596, 12, 186, 32);
+    btn->setShape(FcShapeBtn::RoundRect);
+    btn->setColor(QColor(0xE8, 0xE8, 0xF0));
+    btn->setCaptionColor(clNavy);
+    btn->setFont(lab::font("MS Sans Serif", 15, true));
+    btn->setCaption(QStringLiteral("Журнал результатов"));
+    btn->setCursor(Qt::PointingHandCursor);
+    btn->setFocusPolicy(Qt::TabFocus);
+    QObject::connect(btn, &FcShapeBtn::clicked, titlePage, [titlePage] { JournalWindow::openOver(titlePage->window()); });
 }
 
 void showRecorded(QWidget* page, const journal::Written& w) {
