@@ -26,6 +26,7 @@ set(LAB_FONT_FILES
 # header is on the public include path, so its headers go by file name.
 file(GLOB_RECURSE common_srcs CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/common/*.cpp ${PROJECT_SOURCE_DIR}/common/*.h)
+list(FILTER common_srcs EXCLUDE REGEX "/tests/")
 add_library(lab_common STATIC ${common_srcs})
 set(common_incs ${PROJECT_SOURCE_DIR}/common)
 foreach(f ${common_srcs})
@@ -37,10 +38,25 @@ target_include_directories(lab_common PUBLIC ${common_incs})
 # Qt6::GuiPrivate: the program lowers its own scale on small screens
 # (screenfit.cpp); Qt offers that only through its private high-DPI class.
 target_link_libraries(lab_common PUBLIC Qt6::Widgets PRIVATE Qt6::GuiPrivate)
+# The journal's result sheet goes to a printer (common/journal/).
+target_link_libraries(lab_common PRIVATE Qt6::PrintSupport)
 target_compile_options(lab_common PRIVATE -Wall -Wextra)
 # The version, from project() in the top CMakeLists.txt, as a generated header.
 configure_file(${PROJECT_SOURCE_DIR}/common/labversion.h.in ${CMAKE_BINARY_DIR}/generated/labversion.h @ONLY)
 target_include_directories(lab_common PUBLIC ${CMAKE_BINARY_DIR}/generated)
+
+# common/tests/tst_*.cpp: tests of the shared code, one executable each.
+# They run in a folder of their own and keep the journal there, never in
+# the user's home.
+file(GLOB common_tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/common/tests/tst_*.cpp)
+foreach(t ${common_tests})
+  get_filename_component(tn ${t} NAME_WE)
+  add_executable(common_${tn} ${t})
+  target_link_libraries(common_${tn} PRIVATE lab_common Qt6::Test)
+  add_test(NAME common_${tn} COMMAND common_${tn})
+  set_tests_properties(common_${tn} PROPERTIES TIMEOUT 300
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime;SS7LABS_JOURNAL=${CMAKE_BINARY_DIR}/journal-of-tests;${LAB_TEST_ENV}")
+endforeach()
 
 # tools/testkit/: what the GUI tests of both programs share (the seeded
 # monkey that pokes at windows, comparison with reference renderings).
@@ -119,7 +135,7 @@ function(lab_add_program name)
     set_tests_properties(${name}_${tn} PROPERTIES
       WORKING_DIRECTORY $<TARGET_FILE_DIR:${name}>
       TIMEOUT 600
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime;${LAB_TEST_ENV}")
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime;SS7LABS_JOURNAL=${CMAKE_BINARY_DIR}/journal-of-tests;${LAB_TEST_ENV}")
   endforeach()
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/xdg-runtime)
   file(CHMOD ${CMAKE_BINARY_DIR}/xdg-runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 #include "licence.h"
+#include "runjournal.h"
 #include "photo.h"
 #include "access.h"
 #include "nameentry.h"
@@ -241,6 +242,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 }
 
 TForm1::~TForm1() {
+    // The program ends in the middle of a run: the journal learns how far it got.
+    if (Form1 == this) isup::currentRun().abandon();
     if (Form1 == this) Form1 = nullptr;
 }
 
@@ -261,6 +264,7 @@ void TForm1::buildPages() {
     // shown (or a control on it is asked for).
     connect(PageControl1, &QStackedWidget::currentChanged, this, [this](int i) { buildPage(i + 1); });
     buildPage(1);
+    isup::buildJournalEntry(TabSheet1);
     // Taken last: the picture has been decoding while the page was built.
     Image1->setPicture(titlePicture(), FcImager::Stretch);
     PageControl1->setCurrentWidget(TabSheet1);
@@ -381,6 +385,7 @@ void TForm1::buildResultsPage() {
         setCaption(l, QString::fromUtf8(v.text));
         if (qstrcmp(v.name, "Label4") == 0) lab::setTag(l, 0);
     }
+    isup::buildResultActions(TabSheet7);
 }
 
 void TForm1::buildAboutPage() {
@@ -464,6 +469,7 @@ void TForm1::fcImageBtn2Click() {
     PageControl1->setCurrentWidget(TabSheet3);
     lab::setTag(Label4(), 0);
     fcImageBtn2()->hide();
+    isup::currentRun().begin(QStringLiteral("isuplab"), QStringLiteral("Подсистема ISUP"), Edit1()->text(), Edit2()->text());
     openStage(Stage::Teor1);
 }
 
@@ -492,6 +498,7 @@ void TForm1::fcImageBtn6Click() {
     lab::showName(Label1(), Edit1()->text(), fcLabel14()->x() - 8);
     lab::showName(Label2(), Edit2()->text(), fcLabel15()->x() - 8);
     setCaption(Label7(), clockOf(fcStatusBar2()));
+    isup::showRecorded(TabSheet7, isup::currentRun().finish(Label3()->text().toInt(), score, Grade(score)));
     PageControl1->setCurrentWidget(TabSheet7);
 }
 

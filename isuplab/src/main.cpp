@@ -1,14 +1,23 @@
 #include "commandline.h"
+#include "journalwindow.h"
 #include "labapplication.h"
 #include "mainwindow.h"
 #include "screenfit.h"
 
 int main(int argc, char** argv) {
     QCommandLineParser parser;
+    const QCommandLineOption journalOption(QStringLiteral("journal"),
+                                           QStringLiteral("Show the journal of results (for the teacher)."));
+    parser.addOption(journalOption);
     if (auto code = lab::parseCommandLine(argc, argv, parser, QStringLiteral("isuplab"),
                                           QStringLiteral("SS7 lab work on the ISDN user part (ISUP).")))
         return *code;
     LabApplication app(argc, argv);
+    if (parser.isSet(journalOption)) {
+        JournalWindow journal;
+        journal.show();
+        return app.exec();
+    }
     lab::fitWindowsToScreen(QSize(802, 600));
     TForm1 form;
     form.show();

@@ -10,6 +10,8 @@
 #include "labfonts.h"
 #include "labpanel.h"
 #include "mainwindow.h"
+#include "answerreading.h"
+#include "runjournal.h"
 #include "soundplayer.h"
 
 #include <QKeyEvent>
@@ -128,6 +130,11 @@ void TestFrame::startQuestions(int rightCount) {
 }
 
 void TestFrame::answer(bool right, const std::function<void()>& showRight) {
+    // Read before a wrong answer is replaced by the right one.
+    QWidget* panel = lab::byName(this, QStringLiteral("Panel"), QuestionNo);
+    QWidget* page = lab::byName(this, QStringLiteral("TabSheet"), QuestionNo + m_setup.pageOffset);
+    isup::currentRun().add(isup::askedText(page, panel),
+                           isup::givenText(panel, sender(), m_placed, QString::fromUtf8(m_setup.placeholder)), right);
     lab::setTag(Panel0, right ? 1 : 0);
     if (!right && showRight) showRight();
     Timer1->start();
@@ -139,6 +146,7 @@ void TestFrame::pick(QWidget* source, const QString& name) {
 }
 
 QString TestFrame::takePick() {
+    if (auto* place = qobject_cast<QWidget*>(sender())) m_placed << place;
     const QString picked = PickedText;
     PickedText = QString::fromUtf8(m_setup.placeholder);
     markPick(nullptr);

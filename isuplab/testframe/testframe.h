@@ -113,6 +113,7 @@ private:
     Setup m_setup;
     QStackedWidget* m_pages = nullptr;
     QPointer<QWidget> m_pickMark;   // "PickMark", behind the picked source
+    QList<QPointer<QWidget>> m_placed;   // the places filled, for the journal
 };
 
 namespace lab {

@@ -1,4 +1,5 @@
 #include "hellowindow.h"
+#include "journalwindow.h"
 #include "access.h"
 #include "nameentry.h"
 #include "labpanel.h"
@@ -94,6 +95,10 @@ TFormHello::TFormHello(QWidget* parent) : LabForm(parent) {
     BitBtnLab3 = workButton(g, "BitBtnLab3", {96, 200, 225, 33}, QStringLiteral("3.  Метод ПЦП"));
     BitBtnLab4 = workButton(g, "BitBtnLab4", {120, 248, 377, 33}, QStringLiteral("4. Основной метод защиты от ошибок"));
     BitBtnLab5 = workButton(g, "BitBtnLab5", {192, 296, 249, 33}, QStringLiteral("Выход"));
+    // The teacher's way to the journal, beside the way out.
+    ButtonJournal = workButton(g, "ButtonJournal", {448, 296, 82, 33}, QStringLiteral("Журнал\nрезультатов"));
+    ButtonJournal->setFont(arial(11, true));
+    ButtonJournal->setAccessibleName(QStringLiteral("Журнал результатов"));
 
     // The registration, covering the choice once a work is picked.
     GroupBoxHello = plainGroup(g, "GroupBoxHello", {2, 0, 532, 346});
@@ -126,6 +131,7 @@ TFormHello::TFormHello(QWidget* parent) : LabForm(parent) {
     connect(BitBtnLab3, &QPushButton::clicked, this, &TFormHello::BitBtnLab3Click);
     connect(BitBtnLab4, &QPushButton::clicked, this, &TFormHello::BitBtnLab4Click);
     connect(BitBtnLab5, &QPushButton::clicked, this, &TFormHello::BitBtnLab5Click);
+    connect(ButtonJournal, &QPushButton::clicked, this, [this] { JournalWindow::openOver(this); });
     connect(BBStart, &QPushButton::clicked, this, &TFormHello::BBStartClick);
 }
 

@@ -24,6 +24,7 @@ public:
     QPushButton* BitBtnLab3;
     QPushButton* BitBtnLab4;
     QPushButton* BitBtnLab5;
+    QPushButton* ButtonJournal;   // "Журнал результатов", for the teacher
 
     QGroupBox* GroupBoxHello;
     QLabel* Image2;

@@ -2,8 +2,12 @@
 #include "access.h"
 
 #include "mtpfonts.h"
+#include "resultprint.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
+#include <QPushButton>
 
 TFormOzenka::TFormOzenka(QWidget* parent) : LabForm(parent) {
     setObjectName(QStringLiteral("FormOzenka"));
@@ -40,4 +44,39 @@ TFormOzenka::TFormOzenka(QWidget* parent) : LabForm(parent) {
                         black);
     LabelResult = lab::label(this, "LabelResult", {424, 286, 0, 0}, QStringLiteral("0"),
                              lab::font("Arial", 21, true), blue);
+
+    // Below the grade, inside the frame: the result on paper, and a word
+    // when the journal could not take it.
+    LabelJournal = lab::label(this, "LabelJournal", {290, 236, 226, 46}, QString(), lab::font("Arial", 11, true),
+                              QColor(0x8B, 0, 0), Qt::AlignLeft | Qt::AlignTop, true);
+    LabelJournal->hide();
+    const struct { QPushButton** button; const char* name; const char* text; QRect at; } buttons[] = {
+        {&ButtonPrint, "ButtonPrint", "Печать", {290, 318, 80, 23}},
+        {&ButtonPdf, "ButtonPdf", "Сохранить PDF", {376, 318, 138, 23}},
+    };
+    for (const auto& b : buttons) {
+        *b.button = new QPushButton(QString::fromUtf8(b.text), this);
+        (*b.button)->setObjectName(QLatin1String(b.name));
+        (*b.button)->setGeometry(b.at);
+        (*b.button)->setFont(lab::font("Arial", 12, true));
+        (*b.button)->setEnabled(false);   // nothing to print before a finished test
+    }
+    connect(ButtonPrint, &QPushButton::clicked, this, [this] { journal::printResult(this, shown); });
+    connect(ButtonPdf, &QPushButton::clicked, this, [this] { journal::saveResultPdf(this, shown); });
+}
+
+void TFormOzenka::showRecord(const journal::Record& r, const journal::Written& w) {
+    shown = r;
+    ButtonPrint->setEnabled(true);
+    ButtonPdf->setEnabled(true);
+    const QString full = journal::notice(w);
+    LabelJournal->setVisible(!full.isEmpty());
+    LabelJournal->setToolTip(full);
+    LabelJournal->setAccessibleName(full);
+    if (full.isEmpty()) return;
+    LabelJournal->setText(w.file.isEmpty()
+                              ? QStringLiteral("Не записано в журнал! Распечатайте или сохраните результат.")
+                              : QStringLiteral("Не записано в журнал. Сохранено в %1")
+                                    .arg(QDir::toNativeSeparators(QFileInfo(w.file).absolutePath())));
+    qWarning("%s", qPrintable(full));
 }

@@ -191,6 +191,7 @@ void TFormTest2::resizeEvent(QResizeEvent* e) {
 }
 
 void TFormTest2::done(int r) {
+    run.abandon();   // closed before its end: recorded as left unfinished
     FormClose();
     LabForm::done(r);
 }
@@ -214,6 +215,9 @@ void TFormTest2::FormActivate() {
         VoprWork = *bank;
     AskCount = 1;
     AskedList[0] = NomVopr;
+    if (FormHello)
+        run.begin(QStringLiteral("mtp2labs"), FormMenu ? FormMenu->windowTitle() : FormHello->LabelNomer->text(),
+                  FormHello->EditSoname->text(), FormHello->EditGroup->text());
     ShowVopros(NomVopr);
 }
 
@@ -336,12 +340,22 @@ void TFormTest2::showNext(QPushButton* next) {
     next->setDefault(true);
 }
 
-void TFormTest2::DaleeClick() { answered(checkTypedAnswer(VoprWork[NomVopr], EditOtvet->text())); }
+void TFormTest2::DaleeClick() {
+    const bool right = checkTypedAnswer(VoprWork[NomVopr], EditOtvet->text());
+    run.add(shownText(VoprWork[NomVopr].vopros), EditOtvet->text(), right);
+    answered(right);
+}
 
 void TFormTest2::Dalee1Click() {
     std::array<bool, 7> ticked{};
-    for (int i = 0; i < 7; ++i) ticked[i] = CheckListBox1->item(i)->checkState() == Qt::Checked;
-    answered(checkTicks(VoprWork[NomVopr], ticked));
+    QStringList given;
+    for (int i = 0; i < 7; ++i) {
+        ticked[i] = CheckListBox1->item(i)->checkState() == Qt::Checked;
+        if (ticked[i]) given << CheckListBox1->item(i)->text();
+    }
+    const bool right = checkTicks(VoprWork[NomVopr], ticked);
+    run.add(shownText(VoprWork[NomVopr].vopros), given.join(QStringLiteral("; ")), right);
+    answered(right);
 }
 
 void TFormTest2::answered(bool right) {
@@ -406,6 +420,8 @@ void TFormTest2::PassResults() {
     FormOzenka->LabelVerno->setText(QString::number(VernoCount));
     Percent = VernoCount * 100.0 / (VernoCount + NevernoCount);
     FormOzenka->LabelResult->setText(QString::number(GradeOf(Percent)));
+    const journal::Written w = run.finish(VernoCount + NevernoCount, VernoCount, QString::number(GradeOf(Percent)));
+    FormOzenka->showRecord(run.record(), w);
 }
 
 void TFormTest2::Timer1Timer() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "formkit.h"
+#include "journal.h"
 #include "questionbank.h"
 
 #include <array>
@@ -52,6 +53,7 @@ public:
     double Minutes = 0;
     double SecPart = 0;
     QString TimeText;                // "minutes:seconds", no leading zeros
+    journal::Run run;                // the test as the journal gets it
 
     void FormActivate();
     void DaleeClick();
