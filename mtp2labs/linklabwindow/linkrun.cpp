@@ -1,0 +1,349 @@
+#include "linkrun.h"
+
+#include "hdlc.h"
+
+#include <QFile>
+#include <QTextStream>
+#include <algorithm>
+
+using linklab::Side;
+using linklab::Time;
+using linklab::TraceKind;
+using linklab::TraceRecord;
+
+namespace {
+int idx(Side s) { return s == Side::A ? 0 : 1; }
+LadderRow::Dir dirFrom(Side sender) { return sender == Side::A ? LadderRow::AtoB : LadderRow::BtoA; }
+
+QString kindOf(const ss7::SignalUnit& su) {
+    switch (su.kind()) {
+    case ss7::SuKind::Fisu: return QStringLiteral("FISU");
+    case ss7::SuKind::Msu: return QStringLiteral("MSU");
+    case ss7::SuKind::Lssu: {
+        const auto st = su.status();
+        return st ? QString::fromLatin1(ss7::statusName(*st)) : QStringLiteral("LSSU");
+    }
+    }
+    return QString();
+}
+
+// The SIF of the lab's test messages: a routing label and a few octets, SIO
+// national network, SNM-free user part (ISUP), so analysers show a message.
+constexpr std::uint8_t kSio = 0x85;
+std::vector<std::uint8_t> testSif(std::uint64_t n) {
+    std::vector<std::uint8_t> sif = {0x01, 0x40, 0x00, 0x00, 0x10, 0x00};   // label DPC 1, OPC 1
+    for (int i = 0; i < 14; ++i) sif.push_back(std::uint8_t((n + std::uint64_t(i)) & 0xFF));
+    return sif;
+}
+} // namespace
+
+LinkRun::LinkRun(const linklab::Settings& settings) { restart(settings); }
+LinkRun::~LinkRun() = default;
+
+void LinkRun::restart(const linklab::Settings& settings) {
+    m_settings = settings;
+    m_sim = std::make_unique<linklab::Simulation>(m_settings);
+    m_sim->keepTrace(false);
+    m_sim->setTraceSink([this](const TraceRecord& r) { onRecord(r); });
+    m_ladder.clear();
+    m_sent.clear();
+    m_events.clear();
+    m_track = {};
+    m_breaks = {};
+    m_scheduled.clear();
+    m_whenInService.clear();
+    m_inServiceAt = -1;
+}
+
+void LinkRun::at(Time t, Action a) { m_scheduled.push_back({t, std::move(a)}); }
+
+void LinkRun::afterInService(Time offset, Action a) {
+    if (m_inServiceAt >= 0) at(m_inServiceAt + offset, std::move(a));
+    else m_whenInService.emplace_back(offset, std::move(a));
+}
+
+void LinkRun::runDue() {
+    // An action may schedule others: take the due ones out first.
+    std::vector<Action> due;
+    for (auto it = m_scheduled.begin(); it != m_scheduled.end();) {
+        if (it->t <= m_sim->now()) {
+            due.push_back(std::move(it->a));
+            it = m_scheduled.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& a : due) a(*this);
+}
+
+Time LinkRun::nextStop(Time t) const {
+    const Time now = m_sim->now();
+    Time next = t;
+    for (const auto& p : m_track)
+        if (p.loadPercent > 0) next = std::min(next, std::max(p.nextLoad, now + 1));
+    for (const auto& b : m_breaks)
+        for (const auto& [from, to] : b)
+            if (to > now) next = std::min(next, to);
+    for (const auto& s : m_scheduled) next = std::min(next, std::max(s.t, now));
+    // While an action waits for the link to come into service, the run goes
+    // in steps of a millisecond on a fixed grid, so the action falls at the
+    // same moment however the frames cut the run.
+    if (!m_whenInService.empty()) next = std::min(next, (now / linklab::kMilli + 1) * linklab::kMilli);
+    return next;
+}
+
+Time LinkRun::lineTime(const ss7::SignalUnit& su) const {
+    const auto octets = ss7::encode(su);
+    const int bits = ss7::stuffedBitCount(octets) + 8;
+    return Time(double(bits) * 1e9 / double(m_settings.bitRate));
+}
+
+Time LinkRun::timerLength(const QString& name) const {
+    const linklab::Timers t = m_settings.timers.resolved(m_settings.bitRate);
+    const QString n = name.toUpper();
+    if (n == QLatin1String("T1")) return t.t1;
+    if (n == QLatin1String("T2")) return t.t2;
+    if (n == QLatin1String("T3")) return t.t3;
+    if (n == QLatin1String("T4N") || n == QLatin1String("T4")) return t.t4n;
+    if (n == QLatin1String("T4E")) return t.t4e;
+    if (n == QLatin1String("T5")) return t.t5;
+    if (n == QLatin1String("T6")) return t.t6;
+    if (n == QLatin1String("T7")) return t.t7;
+    return 0;
+}
+
+void LinkRun::onRecord(const TraceRecord& r) {
+    switch (r.kind) {
+    case TraceKind::Sent:
+    case TraceKind::SentRepeat:
+        m_sawUnit = true;
+        onSent(r);
+        return;
+    case TraceKind::Received:
+    case TraceKind::ReceivedRepeat:
+        onReceived(r);
+        return;
+    default: break;
+    }
+    m_sawEvent = true;
+    if (r.kind == TraceKind::State && m_inServiceAt < 0 && m_sim->lscState(Side::A) == linklab::LscState::InService &&
+        m_sim->lscState(Side::B) == linklab::LscState::InService) {
+        m_inServiceAt = r.time;
+        for (auto& [offset, a] : m_whenInService) m_scheduled.push_back({r.time + offset, std::move(a)});
+        m_whenInService.clear();
+    }
+    PointTrack& p = m_track[std::size_t(idx(r.side))];
+    const QString text = QString::fromStdString(r.text);
+    // The timer's name leads its records' text ("T2", "T4n" ...).
+    const QString name = text.section(QLatin1Char(' '), 0, 0);
+    auto drop = [&] {
+        p.timers.erase(std::remove_if(p.timers.begin(), p.timers.end(),
+                                      [&](const PointTrack::Running& t) { return t.name == name; }),
+                       p.timers.end());
+    };
+    if (r.kind == TraceKind::TimerStarted) {
+        drop();
+        p.timers.push_back({name, r.time, timerLength(name)});
+    } else if (r.kind == TraceKind::TimerStopped || r.kind == TraceKind::TimerExpired) {
+        drop();
+    }
+    // A long run keeps only recent events: they feed the status line.
+    if (m_events.size() >= 100'000) m_events.erase(m_events.begin(), m_events.begin() + 50'000);
+    m_events.push_back(r);
+}
+
+void LinkRun::onSent(const TraceRecord& r) {
+    PointTrack& p = m_track[std::size_t(idx(r.side))];
+    const int d = dirFrom(r.side);
+    LadderRow row;
+    row.dir = LadderRow::Dir(d);
+    if (r.kind == TraceKind::SentRepeat) {
+        // Further copies of the unit before: they extend its row.
+        row.kind = kindOf(p.lastUnit);
+        const ss7::SignalUnit& su = p.lastUnit;
+        row.fsn = su.fsn, row.fib = su.fib, row.bsn = su.bsn, row.bib = su.bib;
+        row.li = ss7::lengthIndicator(su.payload.size());
+        const Time first = p.lastUnitTime + r.interval;
+        const Time last = p.lastUnitTime + r.interval * Time(r.count);
+        row.firstSent = first;
+        row.firstArrived = first + p.lastUnitLine + m_settings.delay;
+        row.lastSent = last;
+        row.lastArrived = last + p.lastUnitLine + m_settings.delay;
+        row.count = int(std::min<std::uint32_t>(r.count, 1'000'000'000));
+        row.traceIndex = m_sent.size();
+        p.lastUnitTime = last;
+        m_sent.push_back(r);
+        m_ladder.add(row);
+        return;
+    }
+    const ss7::SignalUnit& su = r.su;
+    const Time line = lineTime(su);
+    row.kind = kindOf(su);
+    row.fsn = su.fsn, row.fib = su.fib, row.bsn = su.bsn, row.bib = su.bib;
+    row.li = su.li >= 0 ? su.li : ss7::lengthIndicator(su.payload.size());
+    row.firstSent = row.lastSent = r.time;
+    row.firstArrived = row.lastArrived = r.time + line + m_settings.delay;
+    if (su.kind() == ss7::SuKind::Msu) {
+        // An MSU is new when it carries the next FSN; any other FSN is one
+        // sent before, sent again.
+        if (su.fsn == (p.lastNewFsn + 1) % 128) {
+            p.lastNewFsn = su.fsn;
+            ++p.sentNew;
+        } else {
+            row.retransmitted = true;
+        }
+    }
+    for (const auto& [from, to] : m_breaks[std::size_t(idx(r.side))])
+        if (r.time >= from && r.time < to) row.lost = true;
+    p.fsnSent = su.fsn;
+    p.bsnSent = su.bsn;
+    p.lastUnit = su;
+    p.lastUnitTime = r.time;
+    p.lastUnitLine = line;
+    row.traceIndex = m_sent.size();
+    m_sent.push_back(r);
+    m_ladder.add(row);
+}
+
+void LinkRun::onReceived(const TraceRecord& r) {
+    PointTrack& p = m_track[std::size_t(idx(r.side))];
+    if (r.kind == TraceKind::Received && r.errored) {
+        // The sender's unit that arrived broken: the row it was sent in.
+        const LadderRow::Dir d = dirFrom(linklab::other(r.side));
+        const Time sent = r.time - m_settings.delay - lineTime(r.su);
+        m_ladder.markErrored(d, sent, m_track[std::size_t(idx(linklab::other(r.side)))].lastUnitLine);
+        return;
+    }
+    if (r.kind != TraceKind::Received) return;
+    const ss7::SignalUnit& su = r.su;
+    p.bsnFromPeer = su.bsn;
+    p.bsnAccepted = su.bsn;
+    if (su.kind() == ss7::SuKind::Msu && su.fsn == (p.fsnAccepted + 1) % 128) p.fsnAccepted = su.fsn;
+}
+
+void LinkRun::feedLoad(Time until) {
+    for (Side s : {Side::A, Side::B}) {
+        PointTrack& p = m_track[std::size_t(idx(s))];
+        if (p.loadPercent <= 0) continue;
+        // An MSU of this lab is 3 + 1 + 20 + 2 octets: at `percent` of the
+        // line, one leaves level 3 every so often.
+        const Time each = Time(26.0 * 8 * 1e9 / (m_settings.bitRate * p.loadPercent / 100.0));
+        if (p.nextLoad < m_sim->now()) p.nextLoad = m_sim->now();
+        while (p.nextLoad <= until && p.nextLoad <= m_sim->now()) {
+            if (m_sim->sendMessage(s, kSio, testSif(p.queued))) ++p.queued;
+            p.nextLoad += each;
+        }
+    }
+}
+
+void LinkRun::advanceTo(Time t) {
+    runDue();
+    while (m_sim->now() < t) {
+        // Stop at whatever the lab itself schedules: the next message of a
+        // steady load, the end of a break, a scenario's action.
+        const Time next = nextStop(t);
+        m_sim->runUntil(next);
+        feedLoad(next);
+        for (int s = 0; s < 2; ++s)
+            for (const auto& [from, to] : m_breaks[std::size_t(s)])
+                if (to == m_sim->now()) m_sim->interrupt(s == 0 ? Side::A : Side::B, false);
+        if (m_inServiceAt < 0 && !m_whenInService.empty() &&
+            m_sim->lscState(Side::A) == linklab::LscState::InService &&
+            m_sim->lscState(Side::B) == linklab::LscState::InService) {
+            m_inServiceAt = m_sim->now();
+            for (auto& [offset, a] : m_whenInService) m_scheduled.push_back({m_inServiceAt + offset, std::move(a)});
+            m_whenInService.clear();
+        }
+        runDue();
+    }
+}
+
+bool LinkRun::stepToNextUnit(Time limit) {
+    m_sawUnit = false;
+    const Time end = m_sim->now() + limit;
+    while (!m_sawUnit && m_sim->now() < end) {
+        const Time before = m_sim->now();
+        if (!m_sim->step()) return false;
+        // The engine's step ran one event; what the lab schedules between
+        // events comes along.
+        if (m_sim->now() > before) advanceTo(m_sim->now());
+    }
+    return m_sawUnit;
+}
+
+bool LinkRun::stepToNextEvent(Time limit) {
+    m_sawUnit = m_sawEvent = false;
+    const Time end = m_sim->now() + limit;
+    while (!m_sawUnit && !m_sawEvent && m_sim->now() < end) {
+        const Time before = m_sim->now();
+        if (!m_sim->step()) return false;
+        if (m_sim->now() > before) advanceTo(m_sim->now());
+    }
+    return m_sawUnit || m_sawEvent;
+}
+
+void LinkRun::sendMessages(Side side, int count) {
+    PointTrack& p = m_track[std::size_t(idx(side))];
+    for (int i = 0; i < count; ++i)
+        if (m_sim->sendMessage(side, kSio, testSif(p.queued))) ++p.queued;
+}
+
+void LinkRun::setLoad(Side side, int percent) {
+    PointTrack& p = m_track[std::size_t(idx(side))];
+    p.loadPercent = std::clamp(percent, 0, 100);
+    p.nextLoad = m_sim->now();
+}
+
+void LinkRun::breakLink(Side from, int ms) {
+    const Time t = m_sim->now();
+    m_breaks[std::size_t(idx(from))].emplace_back(t, t + linklab::milliseconds(ms));
+    m_sim->interrupt(from, true);
+}
+
+PointView LinkRun::point(Side side) const {
+    const PointTrack& p = m_track[std::size_t(idx(side))];
+    PointView v;
+    v.lsc = QString::fromLatin1(linklab::lscStateName(m_sim->lscState(side)));
+    v.iac = QString::fromLatin1(linklab::iacStateName(m_sim->iacState(side)));
+    for (const auto& t : p.timers)
+        v.timers.push_back({t.name, std::max<Time>(0, t.started + t.length - m_sim->now()), t.length});
+    v.tb = int(std::max<std::int64_t>(0, std::int64_t(p.queued) - std::int64_t(p.sentNew)));
+    v.rtb = (p.lastNewFsn - m_track[std::size_t(1 - idx(side))].bsnFromPeer + 128) % 128;
+    v.rtbCapacity = m_settings.method == linklab::Method::Pcr ? std::min(127, m_settings.pcrN1) : 127;
+    v.fsnSent = p.fsnSent;
+    v.bsnSent = p.bsnSent;
+    v.fsnAccepted = p.fsnAccepted;
+    v.bsnAccepted = m_track[std::size_t(idx(side))].bsnAccepted;
+    v.method = m_settings.method == linklab::Method::Pcr ? QStringLiteral("PCR") : QStringLiteral("basic");
+    return v;
+}
+
+std::vector<std::uint8_t> LinkRun::octetsOf(const LadderRow& row) const {
+    if (row.traceIndex >= m_sent.size()) return {};
+    // A repeat record copies the unit sent before it by the same point.
+    for (std::size_t i = row.traceIndex + 1; i-- > 0;) {
+        const TraceRecord& r = m_sent[i];
+        if (r.kind == TraceKind::Sent && dirFrom(r.side) == row.dir) return ss7::encode(r.su);
+    }
+    return {};
+}
+
+bool LinkRun::savePcap(const QString& path) const {
+    return linklab::writePcap(m_sent, path.toStdString());
+}
+
+bool LinkRun::saveCsv(const QString& path) const {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
+    QTextStream out(&f);
+    out << "sent_ms,arrived_ms,direction,type,fsn,fib,bsn,bib,li,count,last_sent_ms,errored,retransmitted,lost\n";
+    auto ms = [](Time t) { return QString::number(double(t) / 1e6, 'f', 3); };
+    for (const LadderRow& r : m_ladder.rows()) {
+        out << ms(r.firstSent) << ',' << ms(r.firstArrived) << ',' << (r.dir == LadderRow::AtoB ? "A>B" : "B>A") << ','
+            << r.kind << ',' << r.fsn << ',' << r.fib << ',' << r.bsn << ',' << r.bib << ',' << r.li << ','
+            << r.count << ',' << ms(r.lastSent) << ',' << int(r.errored) << ',' << int(r.retransmitted) << ','
+            << int(r.lost) << '\n';
+    }
+    out.flush();
+    return f.error() == QFile::NoError;
+}
