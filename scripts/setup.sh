@@ -10,7 +10,8 @@ pkgs=(build-essential cmake
       fonts-liberation2 fonts-dejavu-core
       hunspell hunspell-ru
       desktop-file-utils appstream
-      xvfb xdotool dbus at-spi2-core gir1.2-atspi-2.0 python3-gi)
+      xvfb xdotool dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
+      tshark)
 case "${1:-}" in
   --package) pkgs+=(dpkg-dev file lintian) ;;
   # bench/startup.sh: a private X server and the DAMAGE extension's client

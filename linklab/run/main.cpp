@@ -1,0 +1,2 @@
+#include <cstdio>
+int main() { std::fprintf(stderr, "linklab-run: not yet\n"); return 2; }

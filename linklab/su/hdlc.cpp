@@ -1,0 +1,121 @@
+#include "hdlc.h"
+
+namespace ss7 {
+
+void appendStuffed(std::span<const std::uint8_t> octets, std::vector<std::uint8_t>& bits)
+{
+    int ones = 0;
+    for (std::uint8_t o : octets) {
+        for (int b = 0; b < 8; ++b) {
+            std::uint8_t bit = (o >> b) & 1;
+            bits.push_back(bit);
+            if (bit) {
+                if (++ones == 5) {
+                    bits.push_back(0);
+                    ones = 0;
+                }
+            } else {
+                ones = 0;
+            }
+        }
+    }
+}
+
+void appendFlag(std::vector<std::uint8_t>& bits)
+{
+    for (int b = 0; b < 8; ++b)
+        bits.push_back((kFlag >> b) & 1);
+}
+
+int stuffedBitCount(std::span<const std::uint8_t> octets)
+{
+    int n = 0, ones = 0;
+    for (std::uint8_t o : octets) {
+        if (o == 0 && ones == 0) { // the common all-zero octet needs no bit loop
+            n += 8;
+            continue;
+        }
+        for (int b = 0; b < 8; ++b) {
+            ++n;
+            if ((o >> b) & 1) {
+                if (++ones == 5) {
+                    ++n;
+                    ones = 0;
+                }
+            } else {
+                ones = 0;
+            }
+        }
+    }
+    return n;
+}
+
+FlagReceiver::FlagReceiver(int maxOctets) : maxBits_(maxOctets * 8 + 16) { bits_.reserve(maxBits_ + 8); }
+
+void FlagReceiver::reset()
+{
+    inFrame_ = false;
+    ones_ = 0;
+    abortReported_ = false;
+    bits_.clear();
+}
+
+void FlagReceiver::closeFrame(std::vector<Output>& out)
+{
+    if (bits_.empty())
+        return; // flags between units
+    if (bits_.size() % 8 != 0) {
+        out.push_back({Event::NotOctets, {}});
+        return;
+    }
+    Output o{Event::Frame, {}};
+    o.octets.resize(bits_.size() / 8);
+    for (std::size_t i = 0; i < bits_.size(); ++i)
+        o.octets[i / 8] |= static_cast<std::uint8_t>(bits_[i] << (i % 8));
+    out.push_back(std::move(o));
+}
+
+void FlagReceiver::feed(std::span<const std::uint8_t> bits, std::vector<Output>& out)
+{
+    out.clear();
+    for (std::uint8_t bit : bits) {
+        if (bit) {
+            ++ones_;
+            if (ones_ <= 5) {
+                if (inFrame_)
+                    bits_.push_back(1);
+            } else if (ones_ == 7) {
+                // Seven ones cannot occur in a stuffed unit nor in a flag.
+                if (inFrame_ || !abortReported_)
+                    out.push_back({Event::SevenOnes, {}});
+                abortReported_ = true;
+                inFrame_ = false;
+                bits_.clear();
+            }
+        } else {
+            if (ones_ == 6) {
+                // A flag: its leading zero and five ones went into the data.
+                if (inFrame_) {
+                    bits_.resize(bits_.size() >= 6 ? bits_.size() - 6 : 0);
+                    closeFrame(out);
+                }
+                inFrame_ = true;
+                abortReported_ = false;
+                bits_.clear();
+            } else if (ones_ == 5) {
+                // an inserted zero: deleted
+            } else if (inFrame_) {
+                bits_.push_back(0);
+            }
+            ones_ = 0;
+        }
+        if (inFrame_ && static_cast<int>(bits_.size()) > maxBits_) {
+            out.push_back({Event::TooLong, {}});
+            inFrame_ = false;
+            abortReported_ = true;
+            bits_.clear();
+        }
+    }
+}
+
+} // namespace ss7
