@@ -1,4 +1,5 @@
 #include "hellowindow.h"
+#include "linklabwindow.h"
 #include "access.h"
 #include "nameentry.h"
 #include "labpanel.h"
@@ -94,6 +95,8 @@ TFormHello::TFormHello(QWidget* parent) : LabForm(parent) {
     BitBtnLab3 = workButton(g, "BitBtnLab3", {96, 200, 225, 33}, QStringLiteral("3.  Метод ПЦП"));
     BitBtnLab4 = workButton(g, "BitBtnLab4", {120, 248, 377, 33}, QStringLiteral("4. Основной метод защиты от ошибок"));
     BitBtnLab5 = workButton(g, "BitBtnLab5", {192, 296, 249, 33}, QStringLiteral("Выход"));
+    // Beside the works: the link lab, open to anyone without registering.
+    BitBtnLab6 = workButton(g, "BitBtnLab6", {330, 200, 200, 33}, QStringLiteral("Лаборатория звена"));
 
     // The registration, covering the choice once a work is picked.
     GroupBoxHello = plainGroup(g, "GroupBoxHello", {2, 0, 532, 346});
@@ -126,6 +129,7 @@ TFormHello::TFormHello(QWidget* parent) : LabForm(parent) {
     connect(BitBtnLab3, &QPushButton::clicked, this, &TFormHello::BitBtnLab3Click);
     connect(BitBtnLab4, &QPushButton::clicked, this, &TFormHello::BitBtnLab4Click);
     connect(BitBtnLab5, &QPushButton::clicked, this, &TFormHello::BitBtnLab5Click);
+    connect(BitBtnLab6, &QPushButton::clicked, this, &TFormHello::BitBtnLab6Click);
     connect(BBStart, &QPushButton::clicked, this, &TFormHello::BBStartClick);
 }
 
@@ -149,6 +153,7 @@ void TFormHello::BitBtnLab2Click() { chooseWork(1); }
 void TFormHello::BitBtnLab3Click() { chooseWork(2); }
 void TFormHello::BitBtnLab4Click() { chooseWork(3); }
 void TFormHello::BitBtnLab5Click() { close(); }
+void TFormHello::BitBtnLab6Click() { linkLabOf(this)->openWithPreset(0); }
 
 void TFormHello::BBStartClick() {
     if (EditSoname->text().isEmpty()) EditSoname->setFocus();

@@ -24,6 +24,7 @@ public:
     QPushButton* BitBtnLab3;
     QPushButton* BitBtnLab4;
     QPushButton* BitBtnLab5;
+    QPushButton* BitBtnLab6;   // the link lab
 
     QGroupBox* GroupBoxHello;
     QLabel* Image2;
@@ -42,6 +43,7 @@ public:
     void BitBtnLab3Click();
     void BitBtnLab4Click();
     void BitBtnLab5Click();
+    void BitBtnLab6Click();
     void BBStartClick();
 
 signals:
