@@ -146,9 +146,10 @@ const char* iacStateName(IacState s);
 
 enum class TraceKind : std::uint8_t {
     Sent,          // a unit put on the line (time: its first bit)
-    SentRepeat,    // `count` more copies of the previous unit sent by `side`, every `interval`
+    SentRepeat,    // `count` copies of `su` sent back to back by `side`, one every
+                   // `interval`, the last one ending at `time`
     Received,      // a unit taken off the line (time: its closing flag); errored units too
-    ReceivedRepeat,// `count` more copies of the previous received unit
+    ReceivedRepeat,// `count` further intact copies of `su`, the last one taken at `time`
     LineError,     // what delimitation found instead of a unit (text), or octet counting
     State,         // a block changed state (text: "LSC: In service" ...)
     TimerStarted,

@@ -128,10 +128,9 @@ std::string formatRecord(const TraceRecord& r)
         return s + "received " + ss7::describe(r.su) + (r.errored ? " ERRORED " + r.text : "");
     case TraceKind::SentRepeat:
     case TraceKind::ReceivedRepeat: {
-        char rep[96];
-        std::snprintf(rep, sizeof rep, "%s x%u every %.3f ms", r.kind == TraceKind::SentRepeat ? "sent     " : "received ",
-                      r.count, double(r.interval) / kMilli);
-        return s + rep;
+        char rep[48];
+        std::snprintf(rep, sizeof rep, "%s x%u ", r.kind == TraceKind::SentRepeat ? "sent    " : "received", r.count);
+        return s + rep + ss7::describe(r.su);
     }
     default:
         return s + traceKindName(r.kind) + ": " + r.text;
