@@ -30,6 +30,8 @@ void LadderHistory::clear() {
     m_dropped = 0;
     m_longestFlight = 0;
     m_last[0] = m_last[1] = -1;
+    m_open[0].reset();
+    m_open[1].reset();
 }
 
 std::size_t LadderHistory::firstAround(std::int64_t t) const {
@@ -50,29 +52,36 @@ std::size_t LadderHistory::firstAround(std::int64_t t) const {
     return first;
 }
 
-void LadderHistory::markErrored(LadderRow::Dir dir, std::int64_t sent, std::int64_t lineTime) {
-    const std::int64_t tol = std::max<std::int64_t>(lineTime / 2, 1);
-    // The row is among the last ones: search back from the end.
+const LadderRow* LadderHistory::row(std::size_t i) const {
+    if (i < m_rows.size()) return &m_rows[i];
+    const std::size_t d = i - m_rows.size();
+    return d < 2 && m_open[d] ? &*m_open[d] : nullptr;
+}
+
+void LadderHistory::markErrored(LadderRow::Dir dir, std::int64_t t, std::int64_t delay) {
+    // The unit of `dir` that was coming in at t: its bits reach the receiver
+    // from its sending time plus the delay until its arrival.
     for (std::size_t i = m_rows.size(); i-- > 0;) {
         LadderRow& r = m_rows[i];
-        if (r.lastSent + tol < sent) {
-            if (r.dir == dir) return;   // sent before anything of this direction we know
-            continue;
-        }
-        if (r.dir != dir || r.firstSent - tol > sent) continue;
-        if (r.count == 1 || std::llabs(r.firstSent - sent) <= tol) {
+        if (r.dir != dir) continue;
+        const std::int64_t line = std::max<std::int64_t>(1, r.firstArrived - r.firstSent - delay);
+        const std::int64_t from = r.firstSent + delay;
+        if (t < from) continue;
+        const std::int64_t k = (t - from) / line;
+        if (k >= r.count + 1) return;   // after this row's last copy: no row of ours
+        if (k >= r.count) { if (t - from - r.count * line > line / 4) return; }
+        if (r.count == 1 || k == 0) {
             r.errored = true;
             return;
         }
         // One broken copy inside a run: a row of its own, drawn over the band.
         LadderRow broken = r;
         broken.count = 1;
-        const std::int64_t flight = r.firstArrived - r.firstSent;
-        broken.firstSent = broken.lastSent = sent;
-        broken.firstArrived = broken.lastArrived = sent + flight;
+        broken.firstSent = broken.lastSent = r.firstSent + std::min<std::int64_t>(k, r.count - 1) * line;
+        broken.firstArrived = broken.lastArrived = broken.firstSent + line + delay;
         broken.errored = true;
         std::size_t at = i + 1;
-        while (at < m_rows.size() && m_rows[at].firstSent <= sent) ++at;
+        while (at < m_rows.size() && m_rows[at].firstSent <= broken.firstSent) ++at;
         m_rows.insert(m_rows.begin() + std::ptrdiff_t(at), broken);
         for (auto& l : m_last)
             if (l >= std::int64_t(at)) ++l;

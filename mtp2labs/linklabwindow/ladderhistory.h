@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 
 // The rows of the time-sequence diagram as a run produces them, in the order
 // units leave their senders. Repeats of the same unit fold into the row
@@ -13,10 +14,16 @@ public:
     explicit LadderHistory(std::size_t capacity = 1'000'000) : m_capacity(capacity) {}
 
     void add(const LadderRow& unit);
-    // The unit of direction `dir` that left its sender at `sent` (within half
-    // of `lineTime`) arrived broken: its row is marked, or, inside a run of
+    // The unit of direction `dir` that was arriving at time t (over a link of
+    // this delay) was found broken: its row is marked, or, inside a run of
     // repeats, the broken copy gets a row of its own.
-    void markErrored(LadderRow::Dir dir, std::int64_t sent, std::int64_t lineTime);
+    void markErrored(LadderRow::Dir dir, std::int64_t t, std::int64_t delay);
+    // The copies a point is sending now that are not yet reported as a run:
+    // drawn after the rows, replaced when the run is reported.
+    void setOpenRun(LadderRow::Dir dir, std::optional<LadderRow> run) { m_open[dir] = std::move(run); }
+    const std::optional<LadderRow>& openRun(LadderRow::Dir dir) const { return m_open[dir]; }
+    // Row i: rows() first, then the open runs as rows().size() + direction.
+    const LadderRow* row(std::size_t i) const;
     void clear();
 
     const std::deque<LadderRow>& rows() const { return m_rows; }
@@ -35,4 +42,5 @@ private:
     std::int64_t m_longestFlight = 0;
     // The last row of each direction, where a repeat folds in.
     std::int64_t m_last[2] = {-1, -1};
+    std::optional<LadderRow> m_open[2];
 };

@@ -121,6 +121,11 @@ void LadderView::paintEvent(QPaintEvent*) {
         if (r.firstSent > bottom || r.firstSent > m_now) break;
         drawRow(p, r, m_selected && *m_selected == i, lastLabelY[r.dir]);
     }
+    for (int d = 0; d < 2; ++d) {
+        const auto& open = m_history->openRun(LadderRow::Dir(d));
+        if (open && open->lastArrived >= m_top && open->firstSent <= bottom)
+            drawRow(p, *open, m_selected && *m_selected == rows.size() + std::size_t(d), lastLabelY[d]);
+    }
     p.setClipping(false);
     // The run's clock, where it is in sight.
     const int yNow = yOf(m_now);
@@ -222,13 +227,22 @@ std::optional<std::size_t> LadderView::rowAt(QPoint pt) const {
         if (r.count > 1) d = qMin(d, distanceTo(lineOf(r.lastSent, r.lastArrived, r.dir), pt));
         if (d <= bestD) { bestD = d; best = i; }
     }
+    for (int dd = 0; dd < 2; ++dd) {
+        const auto& open = m_history->openRun(LadderRow::Dir(dd));
+        if (!open) continue;
+        double d = qMin(distanceTo(lineOf(open->firstSent, open->firstArrived, open->dir), pt),
+                        distanceTo(lineOf(open->lastSent, open->lastArrived, open->dir), pt));
+        if (d <= bestD) { bestD = d; best = rows.size() + std::size_t(dd); }
+    }
     return best;
 }
 
 void LadderView::select(std::optional<std::size_t> row) {
     m_selected = row;
+    if (row && !m_history->row(*row)) row.reset();
+    m_selected = row;
     if (row) {
-        const LadderRow& r = m_history->rows()[*row];
+        const LadderRow& r = *m_history->row(*row);
         // Bring it into sight when the keys stepped past the edge.
         const int y = yOf(r.firstSent);
         if (y < kHeader || y > height() - 20) {

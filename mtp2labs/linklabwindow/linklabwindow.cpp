@@ -256,9 +256,10 @@ QWidget* TFormLinkLab::buildLinkPage() {
         m_run->sim().setBitErrorRate(kBers[qBound(0, i, int(std::size(kBers)) - 1)].value);
     });
     connect(BtnPachkaOshibok, &QPushButton::clicked, this, [this] {
-        // A burst of noise some 30 bits long: enough to break the unit on
-        // the line, too short to lose the flags for long.
-        m_run->sim().errorBurst(burstSide(), 30);
+        // Noise from now on for about 5 ms at 64 kbit/s: it outlasts any unit
+        // being sent (the unit already on the line is not touched) and breaks
+        // those after it, flags too, so the receiver counts octets.
+        m_run->sim().errorBurst(burstSide(), 300);
     });
     connect(BtnObryv, &QPushButton::clicked, this, [this] { m_run->breakLink(burstSide(), SpinObryv->value()); });
     connect(ComboZaderzhka, &QComboBox::activated, this,
@@ -440,7 +441,9 @@ void TFormLinkLab::setPaused(bool paused) {
 }
 
 void TFormLinkLab::showUnit(std::size_t row) {
-    const LadderRow& r = m_run->ladder().rows()[row];
+    const LadderRow* found = m_run->ladder().row(row);
+    if (!found) return;
+    const LadderRow& r = *found;
     auto ms = [](Time t) { return QString::number(double(t) / 1e6, 'f', 3).replace(QLatin1Char('.'), QLatin1Char(',')); };
     QString heading = QStringLiteral("%1, %2: отправлена в %3 мс, принята в %4 мс")
                           .arg(r.label(), r.dir == LadderRow::AtoB ? QStringLiteral("A → B") : QStringLiteral("B → A"),

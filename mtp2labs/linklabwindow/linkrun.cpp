@@ -98,13 +98,14 @@ Time LinkRun::lineTime(const ss7::SignalUnit& su) const {
     return Time(double(bits) * 1e9 / double(m_settings.bitRate));
 }
 
-Time LinkRun::timerLength(const QString& name) const {
+Time LinkRun::timerLength(const QString& name, bool emergency) const {
     const linklab::Timers t = m_settings.timers.resolved(m_settings.bitRate);
     const QString n = name.toUpper();
     if (n == QLatin1String("T1")) return t.t1;
     if (n == QLatin1String("T2")) return t.t2;
     if (n == QLatin1String("T3")) return t.t3;
-    if (n == QLatin1String("T4N") || n == QLatin1String("T4")) return t.t4n;
+    if (n == QLatin1String("T4")) return emergency ? t.t4e : t.t4n;
+    if (n == QLatin1String("T4N")) return t.t4n;
     if (n == QLatin1String("T4E")) return t.t4e;
     if (n == QLatin1String("T5")) return t.t5;
     if (n == QLatin1String("T6")) return t.t6;
@@ -123,6 +124,13 @@ void LinkRun::onRecord(const TraceRecord& r) {
     case TraceKind::ReceivedRepeat:
         onReceived(r);
         return;
+    case TraceKind::LineError:
+        // Delimitation lost in the unit coming in, or its bits between two
+        // flags are no unit: it never arrives. (A record at a closing flag
+        // belongs to the unit that flag closes, hence the nanosecond back.)
+        if (QByteArray::fromStdString(r.text).startsWith("alignment lost") || r.errored)
+            m_ladder.markErrored(dirFrom(linklab::other(r.side)), r.time - 1, m_settings.delay);
+        return;
     default: break;
     }
     m_sawEvent = true;
@@ -134,7 +142,12 @@ void LinkRun::onRecord(const TraceRecord& r) {
     }
     PointTrack& p = m_track[std::size_t(idx(r.side))];
     const QString text = QString::fromStdString(r.text);
-    // The timer's name leads its records' text ("T2", "T4n" ...).
+    if (r.kind == TraceKind::State && text.startsWith(QLatin1String("LSC:"))) {
+        // The signal unit error rate monitor runs while the link is in service.
+        p.suermOn = text.contains(QLatin1String("In service"), Qt::CaseInsensitive);
+        if (p.suermOn) p.cs = 0, p.suermUnits = 0;
+    }
+    // The timer's name leads its records' text ("T2" ...).
     const QString name = text.section(QLatin1Char(' '), 0, 0);
     auto drop = [&] {
         p.timers.erase(std::remove_if(p.timers.begin(), p.timers.end(),
@@ -143,82 +156,121 @@ void LinkRun::onRecord(const TraceRecord& r) {
     };
     if (r.kind == TraceKind::TimerStarted) {
         drop();
-        p.timers.push_back({name, r.time, timerLength(name)});
+        p.timers.push_back({name, r.time, timerLength(name, p.emergency)});
+        if (name == QLatin1String("T2")) p.provingStarts = 0;
+        if (name == QLatin1String("T4")) {
+            // The alignment error rate monitor starts afresh with each
+            // proving period.
+            p.errorsAtProving = m_sim->counters(r.side).unitsErrored;
+            ++p.provingStarts;
+        }
     } else if (r.kind == TraceKind::TimerStopped || r.kind == TraceKind::TimerExpired) {
         drop();
     }
-    // A long run keeps only recent events: they feed the status line.
+    // A long run keeps only recent events.
     if (m_events.size() >= 100'000) m_events.erase(m_events.begin(), m_events.begin() + 50'000);
     m_events.push_back(r);
 }
 
 void LinkRun::onSent(const TraceRecord& r) {
     PointTrack& p = m_track[std::size_t(idx(r.side))];
-    const int d = dirFrom(r.side);
-    LadderRow row;
-    row.dir = LadderRow::Dir(d);
-    if (r.kind == TraceKind::SentRepeat) {
-        // Further copies of the unit before: they extend its row.
-        row.kind = kindOf(p.lastUnit);
-        const ss7::SignalUnit& su = p.lastUnit;
-        row.fsn = su.fsn, row.fib = su.fib, row.bsn = su.bsn, row.bib = su.bib;
-        row.li = ss7::lengthIndicator(su.payload.size());
-        const Time first = p.lastUnitTime + r.interval;
-        const Time last = p.lastUnitTime + r.interval * Time(r.count);
-        row.firstSent = first;
-        row.firstArrived = first + p.lastUnitLine + m_settings.delay;
-        row.lastSent = last;
-        row.lastArrived = last + p.lastUnitLine + m_settings.delay;
-        row.count = int(std::min<std::uint32_t>(r.count, 1'000'000'000));
-        row.traceIndex = m_sent.size();
-        p.lastUnitTime = last;
-        m_sent.push_back(r);
-        m_ladder.add(row);
-        return;
-    }
     const ss7::SignalUnit& su = r.su;
-    const Time line = lineTime(su);
+    LadderRow row;
+    row.dir = dirFrom(r.side);
     row.kind = kindOf(su);
     row.fsn = su.fsn, row.fib = su.fib, row.bsn = su.bsn, row.bib = su.bib;
     row.li = su.li >= 0 ? su.li : ss7::lengthIndicator(su.payload.size());
-    row.firstSent = row.lastSent = r.time;
-    row.firstArrived = row.lastArrived = r.time + line + m_settings.delay;
-    if (su.kind() == ss7::SuKind::Msu) {
-        // An MSU is new when it carries the next FSN; any other FSN is one
-        // sent before, sent again.
-        if (su.fsn == (p.lastNewFsn + 1) % 128) {
-            p.lastNewFsn = su.fsn;
-            ++p.sentNew;
-        } else {
-            row.retransmitted = true;
+    row.traceIndex = m_sent.size();
+    if (r.kind == TraceKind::SentRepeat) {
+        // `count` copies back to back, the last one ending at r.time.
+        const Time line = r.interval;
+        row.count = int(std::min<std::uint32_t>(r.count, 1'000'000'000));
+        row.firstSent = r.time - line * Time(r.count);
+        row.lastSent = r.time - line;
+        row.firstArrived = row.firstSent + line + m_settings.delay;
+        row.lastArrived = row.lastSent + line + m_settings.delay;
+        p.lastUnitEnd = r.time;
+        p.lastUnitLine = line;
+    } else {
+        const Time line = lineTime(su);
+        row.firstSent = row.lastSent = r.time;
+        row.firstArrived = row.lastArrived = r.time + line + m_settings.delay;
+        if (su.kind() == ss7::SuKind::Msu) {
+            // An MSU is new when it carries the next FSN; any other FSN is
+            // one sent before, sent again.
+            if (su.fsn == (p.lastNewFsn + 1) % 128) {
+                p.lastNewFsn = su.fsn;
+                ++p.sentNew;
+            } else {
+                row.retransmitted = true;
+            }
         }
+        if (const auto st = su.status()) {
+            if (*st == ss7::LinkStatus::SIE) p.emergency = true;
+            else if (*st == ss7::LinkStatus::SIN || *st == ss7::LinkStatus::SIOS) p.emergency = false;
+        }
+        p.lastUnitEnd = r.time + line;
+        p.lastUnitLine = line;
     }
     for (const auto& [from, to] : m_breaks[std::size_t(idx(r.side))])
-        if (r.time >= from && r.time < to) row.lost = true;
+        if (row.firstSent < to && row.lastSent >= from) row.lost = true;
     p.fsnSent = su.fsn;
     p.bsnSent = su.bsn;
     p.lastUnit = su;
-    p.lastUnitTime = r.time;
-    p.lastUnitLine = line;
-    row.traceIndex = m_sent.size();
+    p.anyUnit = true;
+    p.lastRow = row;
     m_sent.push_back(r);
+    m_ladder.setOpenRun(row.dir, std::nullopt);
     m_ladder.add(row);
+}
+
+void LinkRun::updateOpenRuns() {
+    const Time now = m_sim->now();
+    for (Side s : {Side::A, Side::B}) {
+        const PointTrack& p = m_track[std::size_t(idx(s))];
+        const LadderRow::Dir d = dirFrom(s);
+        if (!p.anyUnit || p.lastUnitLine <= 0 || now < p.lastUnitEnd + p.lastUnitLine) {
+            m_ladder.setOpenRun(d, std::nullopt);
+            continue;
+        }
+        // Nothing reported since the last unit ended: its copies fill the line.
+        LadderRow run = p.lastRow;
+        const Time line = p.lastUnitLine;
+        const std::int64_t copies = (now - p.lastUnitEnd) / line;
+        run.count = int(std::min<std::int64_t>(copies, 1'000'000'000));
+        run.firstSent = p.lastUnitEnd;
+        run.lastSent = p.lastUnitEnd + (copies - 1) * line;
+        run.firstArrived = run.firstSent + line + m_settings.delay;
+        run.lastArrived = run.lastSent + line + m_settings.delay;
+        run.errored = run.retransmitted = false;
+        run.traceIndex = m_sent.size() - 1;
+        for (const auto& [from, to] : m_breaks[std::size_t(idx(s))])
+            if (run.firstSent < to && run.lastSent >= from) run.lost = true;
+        m_ladder.setOpenRun(d, run);
+    }
 }
 
 void LinkRun::onReceived(const TraceRecord& r) {
     PointTrack& p = m_track[std::size_t(idx(r.side))];
-    if (r.kind == TraceKind::Received && r.errored) {
-        // The sender's unit that arrived broken: the row it was sent in.
-        const LadderRow::Dir d = dirFrom(linklab::other(r.side));
-        const Time sent = r.time - m_settings.delay - lineTime(r.su);
-        m_ladder.markErrored(d, sent, m_track[std::size_t(idx(linklab::other(r.side)))].lastUnitLine);
+    if (r.errored) {
+        // The unit whose closing flag this was arrived broken.
+        m_ladder.markErrored(dirFrom(linklab::other(r.side)), r.time - 1, m_settings.delay);
+        if (p.suermOn) ++p.cs;
         return;
+    }
+    if (p.suermOn) {
+        // The leak of the error rate monitor: one count per 256 units.
+        p.suermUnits += r.kind == TraceKind::ReceivedRepeat ? r.count : 1;
+        const std::uint64_t d = std::uint64_t(std::max(1, m_settings.suermD));
+        p.cs = std::max<std::int64_t>(0, p.cs - std::int64_t(p.suermUnits / d));
+        p.suermUnits %= d;
     }
     if (r.kind != TraceKind::Received) return;
     const ss7::SignalUnit& su = r.su;
     p.bsnFromPeer = su.bsn;
     p.bsnAccepted = su.bsn;
     if (su.kind() == ss7::SuKind::Msu && su.fsn == (p.fsnAccepted + 1) % 128) p.fsnAccepted = su.fsn;
+    if (const auto st = su.status(); st && *st == ss7::LinkStatus::SIE) p.emergency = true;
 }
 
 void LinkRun::feedLoad(Time until) {
@@ -256,9 +308,11 @@ void LinkRun::advanceTo(Time t) {
         }
         runDue();
     }
+    updateOpenRuns();
 }
 
 bool LinkRun::stepToNextUnit(Time limit) {
+    struct Done { LinkRun* r; ~Done() { r->updateOpenRuns(); } } done{this};
     m_sawUnit = false;
     const Time end = m_sim->now() + limit;
     while (!m_sawUnit && m_sim->now() < end) {
@@ -272,6 +326,7 @@ bool LinkRun::stepToNextUnit(Time limit) {
 }
 
 bool LinkRun::stepToNextEvent(Time limit) {
+    struct Done { LinkRun* r; ~Done() { r->updateOpenRuns(); } } done{this};
     m_sawUnit = m_sawEvent = false;
     const Time end = m_sim->now() + limit;
     while (!m_sawUnit && !m_sawEvent && m_sim->now() < end) {
@@ -314,16 +369,21 @@ PointView LinkRun::point(Side side) const {
     v.bsnSent = p.bsnSent;
     v.fsnAccepted = p.fsnAccepted;
     v.bsnAccepted = m_track[std::size_t(idx(side))].bsnAccepted;
+    const std::uint64_t errored = m_sim->counters(side).unitsErrored;
+    if (m_sim->iacState(side) == linklab::IacState::Proving)
+        v.ca = int(std::min<std::uint64_t>(errored - p.errorsAtProving, 999));
+    v.cp = std::max(0, p.provingStarts - 1);
+    v.cs = p.cs;
     v.method = m_settings.method == linklab::Method::Pcr ? QStringLiteral("PCR") : QStringLiteral("basic");
     return v;
 }
 
 std::vector<std::uint8_t> LinkRun::octetsOf(const LadderRow& row) const {
-    if (row.traceIndex >= m_sent.size()) return {};
-    // A repeat record copies the unit sent before it by the same point.
-    for (std::size_t i = row.traceIndex + 1; i-- > 0;) {
+    // The row's record, or for copies not yet reported, the last record of
+    // its sender.
+    for (std::size_t i = std::min(row.traceIndex + 1, m_sent.size()); i-- > 0;) {
         const TraceRecord& r = m_sent[i];
-        if (r.kind == TraceKind::Sent && dirFrom(r.side) == row.dir) return ss7::encode(r.su);
+        if (dirFrom(r.side) == row.dir) return ss7::encode(r.su);
     }
     return {};
 }

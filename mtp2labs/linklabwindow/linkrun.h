@@ -70,8 +70,9 @@ private:
     void onRecord(const linklab::TraceRecord& r);
     void onSent(const linklab::TraceRecord& r);
     void onReceived(const linklab::TraceRecord& r);
+    void updateOpenRuns();
     void feedLoad(linklab::Time until);
-    linklab::Time timerLength(const QString& name) const;
+    linklab::Time timerLength(const QString& name, bool emergency) const;
 
     struct PointTrack {
         int fsnSent = 127, bsnSent = 127, fsnAccepted = 127, bsnAccepted = 127;
@@ -82,9 +83,21 @@ private:
         std::vector<Running> timers;
         int loadPercent = 0;
         linklab::Time nextLoad = 0;
-        linklab::Time lastUnitTime = 0;  // of the unit the next repeat copies
-        linklab::Time lastUnitLine = 0;
+        // The unit on the line now and where its last copy known ends: the
+        // engine reports a run of copies only when it ends, so until then
+        // the diagram draws the copies the line must be carrying.
         ss7::SignalUnit lastUnit;
+        bool anyUnit = false;
+        linklab::Time lastUnitEnd = 0;
+        linklab::Time lastUnitLine = 0;
+        LadderRow lastRow;
+        // Monitors, from the engine's counters at the moments they restart.
+        std::uint64_t errorsAtProving = 0;
+        int provingStarts = 0;
+        bool emergency = false;      // SIE sent or received last
+        int cs = 0;
+        std::uint64_t suermUnits = 0;
+        bool suermOn = false;
     };
 
     linklab::Settings m_settings;

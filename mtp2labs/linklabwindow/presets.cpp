@@ -14,6 +14,11 @@ void startBoth(LinkRun& run, bool emergency) {
     }
 }
 
+// Noise on the line from now on, long enough to outlast the unit being sent
+// (a FISU: 56 bits) and break the one that follows it; a unit already on
+// the line is not touched.
+void hitNextUnit(LinkRun& run, Side side) { run.sim().errorBurst(side, 80); }
+
 void normal(LinkRun& run) { startBoth(run, false); }
 void emergency(LinkRun& run) { startBoth(run, true); }
 
@@ -21,8 +26,10 @@ void emergency(LinkRun& run) { startBoth(run, true); }
 // after it show B the gap, and A sends the lost one and those after it again.
 void lostUnit(LinkRun& run) {
     startBoth(run, true);
-    run.afterInService(milliseconds(100), [](LinkRun& r) { r.sendMessages(Side::A, 1); });
-    run.afterInService(milliseconds(101), [](LinkRun& r) { r.sim().errorBurst(Side::A, 24); });
+    run.afterInService(milliseconds(100), [](LinkRun& r) {
+        r.sendMessages(Side::A, 1);
+        hitNextUnit(r, Side::A);
+    });
     run.afterInService(milliseconds(150), [](LinkRun& r) { r.sendMessages(Side::A, 3); });
 }
 
@@ -31,8 +38,10 @@ void lostUnit(LinkRun& run) {
 // one MSU is broken on the way and comes right with the cycle.
 void pcrSatellite(LinkRun& run) {
     startBoth(run, true);
-    run.afterInService(milliseconds(100), [](LinkRun& r) { r.sendMessages(Side::A, 10); });
-    run.afterInService(milliseconds(105), [](LinkRun& r) { r.sim().errorBurst(Side::A, 24); });
+    run.afterInService(milliseconds(100), [](LinkRun& r) {
+        r.sendMessages(Side::A, 10);
+        hitNextUnit(r, Side::A);
+    });
 }
 
 void provingFails(LinkRun& run) { startBoth(run, false); }
