@@ -1,5 +1,6 @@
 #include "hellowindow.h"
 #include "journalwindow.h"
+#include "linklabwindow.h"
 #include "access.h"
 #include "nameentry.h"
 #include "labpanel.h"
@@ -99,6 +100,8 @@ TFormHello::TFormHello(QWidget* parent) : LabForm(parent) {
     ButtonJournal = workButton(g, "ButtonJournal", {448, 296, 82, 33}, QStringLiteral("Журнал\nрезультатов"));
     ButtonJournal->setFont(arial(11, true));
     ButtonJournal->setAccessibleName(QStringLiteral("Журнал результатов"));
+    // Beside the works: the link lab, open to anyone without registering.
+    BitBtnLab6 = workButton(g, "BitBtnLab6", {330, 200, 200, 33}, QStringLiteral("Лаборатория звена"));
 
     // The registration, covering the choice once a work is picked.
     GroupBoxHello = plainGroup(g, "GroupBoxHello", {2, 0, 532, 346});
@@ -132,6 +135,7 @@ TFormHello::TFormHello(QWidget* parent) : LabForm(parent) {
     connect(BitBtnLab4, &QPushButton::clicked, this, &TFormHello::BitBtnLab4Click);
     connect(BitBtnLab5, &QPushButton::clicked, this, &TFormHello::BitBtnLab5Click);
     connect(ButtonJournal, &QPushButton::clicked, this, [this] { JournalWindow::openOver(this); });
+    connect(BitBtnLab6, &QPushButton::clicked, this, &TFormHello::BitBtnLab6Click);
     connect(BBStart, &QPushButton::clicked, this, &TFormHello::BBStartClick);
 }
 
@@ -155,6 +159,7 @@ void TFormHello::BitBtnLab2Click() { chooseWork(1); }
 void TFormHello::BitBtnLab3Click() { chooseWork(2); }
 void TFormHello::BitBtnLab4Click() { chooseWork(3); }
 void TFormHello::BitBtnLab5Click() { close(); }
+void TFormHello::BitBtnLab6Click() { linkLabOf(this)->openWithPreset(0); }
 
 void TFormHello::BBStartClick() {
     if (EditSoname->text().isEmpty()) EditSoname->setFocus();

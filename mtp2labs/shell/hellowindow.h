@@ -25,6 +25,7 @@ public:
     QPushButton* BitBtnLab4;
     QPushButton* BitBtnLab5;
     QPushButton* ButtonJournal;   // "Журнал результатов", for the teacher
+    QPushButton* BitBtnLab6;   // the link lab
 
     QGroupBox* GroupBoxHello;
     QLabel* Image2;
@@ -43,6 +44,7 @@ public:
     void BitBtnLab3Click();
     void BitBtnLab4Click();
     void BitBtnLab5Click();
+    void BitBtnLab6Click();
     void BBStartClick();
 
 signals:

@@ -1,4 +1,6 @@
 #include "menuwindow.h"
+#include "linklabwindow.h"
+#include "presets.h"
 #include "access.h"
 
 #include "aboutwindow.h"
@@ -61,6 +63,8 @@ TFormMenu::TFormMenu(QWidget* parent) : LabForm(parent) {
     ToolButton2 = toolButton(ToolBar1, "ToolButton2", QStringLiteral("Тест !"), 1);
     ToolButton3 = toolButton(ToolBar1, "ToolButton3", QStringLiteral("Оценка"), 2);
     ToolButton4 = toolButton(ToolBar1, "ToolButton4", QStringLiteral("Про..."), 3);
+    ToolButton6 = toolButton(ToolBar1, "ToolButton6", QStringLiteral("Лаборатория"), 5);
+    ToolButton6->setAccessibleName(QStringLiteral("Лаборатория звена"));
     ToolButton5 = toolButton(ToolBar1, "ToolButton5", QStringLiteral("Выход"), 4);
     // "Теория" only marks that the theory is on screen: pressed for good.
     ToolButton1->setCheckable(true);
@@ -81,6 +85,11 @@ TFormMenu::TFormMenu(QWidget* parent) : LabForm(parent) {
     connect(ToolButton3, &QToolButton::clicked, this, &TFormMenu::ToolButton3Click);
     connect(ToolButton4, &QToolButton::clicked, this, &TFormMenu::ToolButton4Click);
     connect(ToolButton5, &QToolButton::clicked, this, &TFormMenu::ToolButton5Click);
+    connect(ToolButton6, &QToolButton::clicked, this, &TFormMenu::ToolButton6Click);
+    // The toolbar holds one button more than the original (the link lab): the
+    // window opens wider by that button, the toolbar and panes growing with
+    // it as they do when the student widens the window.
+    resize(width() + 103, height());
 }
 
 // Opened from the registration and again when the test window closes;
@@ -115,3 +124,9 @@ void TFormMenu::ToolButton2Click() {
 void TFormMenu::ToolButton3Click() { FormOzenka->showModal(); }
 void TFormMenu::ToolButton4Click() { FormAbout->showModal(); }
 void TFormMenu::ToolButton5Click() { close(); }
+
+// The link lab opens on the run that shows the subject of the chosen work.
+void TFormMenu::ToolButton6Click() {
+    const int work = FormHello ? FormHello->LabelNomer->text().toInt() : 1;
+    linkLabOf(this)->openWithPreset(presetForWork(work));
+}

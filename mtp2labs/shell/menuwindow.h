@@ -19,6 +19,7 @@ public:
     QToolButton* ToolButton3;
     QToolButton* ToolButton4;
     QToolButton* ToolButton5;
+    QToolButton* ToolButton6;   // the link lab, on the chosen work's preset
 
     QScrollArea* ScrollBoxSU;
     QScrollArea* ScrollBoxFasir;
@@ -30,6 +31,7 @@ public:
     void ToolButton3Click();
     void ToolButton4Click();
     void ToolButton5Click();
+    void ToolButton6Click();
 
 protected:
     void opened() override;

@@ -279,6 +279,24 @@ void toolExit(Canvas& c) {
     p.drawPolyline(QPolygonF({QPointF(29, 15), QPointF(35, 21), QPointF(29, 27)}));
 }
 
+// The link lab: two points' time lines and units crossing between them.
+void toolLink(Canvas& c) {
+    QImage& img = c.image();
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x20, 0x20, 0x20), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(6, 4), QPointF(6, 37));
+    p.drawLine(QPointF(34, 4), QPointF(34, 37));
+    auto unit = [&p](QPointF from, QPointF to, const QColor& colour) {
+        p.setPen(QPen(colour, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(from, to);
+        const QPointF back = from.x() < to.x() ? QPointF(-6, -1) : QPointF(6, -1);
+        p.drawPolyline(QPolygonF({to + back + QPointF(0, -3), to, to + back + QPointF(0, 4)}));
+    };
+    unit(QPointF(7, 8), QPointF(33, 17), QColor(0x10, 0x80, 0x20));
+    unit(QPointF(33, 21), QPointF(7, 30), QColor(0x10, 0x40, 0xB0));
+}
+
 // Button glyphs, 16x16: the check mark of the OK button, the arrow of "Далее".
 void ok(Canvas& c) {
     QImage& ok = c.image();
@@ -515,6 +533,7 @@ PK_PICTURE(SET, "tool1.png", 40, 40, toolTest);
 PK_PICTURE(SET, "tool2.png", 40, 40, toolGrade);
 PK_PICTURE(SET, "tool3.png", 40, 40, toolAbout);
 PK_PICTURE(SET, "tool4.png", 40, 40, toolExit);
+PK_PICTURE(SET, "tool5.png", 40, 40, toolLink);
 PK_PICTURE(SET, "ok.png", 16, 16, ok);
 PK_PICTURE(SET, "next.png", 16, 16, next);
 PK_PICTURE(SET, "about.png", 177, 241, about);

@@ -1,0 +1,288 @@
+#include "ladderview.h"
+#include "ladderstyle.h"
+#include "labfonts.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <cmath>
+
+namespace {
+constexpr int kAxisMargin = 56;    // room for the time labels left of A
+constexpr int kRightMargin = 30;   // B's line, clear of the scroll bar
+constexpr int kHeader = 22;        // the points' names over their lines
+constexpr int kPick = 5;           // how near a click must come to a line
+
+double distanceTo(const QLineF& l, QPointF p) {
+    const QPointF d = l.p2() - l.p1();
+    const double len2 = d.x() * d.x() + d.y() * d.y();
+    double t = len2 > 0 ? ((p - l.p1()).x() * d.x() + (p - l.p1()).y() * d.y()) / len2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    const QPointF q = l.p1() + t * d;
+    return std::hypot(p.x() - q.x(), p.y() - q.y());
+}
+} // namespace
+
+LadderView::LadderView(const LadderHistory* history, QWidget* parent)
+    : QWidget(parent), m_history(history), m_bar(new QScrollBar(Qt::Vertical, this)) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_bar->setObjectName(QStringLiteral("LadderScroll"));
+    m_bar->setAccessibleName(QStringLiteral("Прокрутка диаграммы по времени"));
+    m_bar->setFocusPolicy(Qt::NoFocus);   // the diagram itself scrolls with the keys
+    connect(m_bar, &QScrollBar::valueChanged, this, &LadderView::scrolled);
+    updateBar();
+}
+
+int LadderView::xOfA() const { return kAxisMargin; }
+int LadderView::xOfB() const { return width() - m_bar->sizeHint().width() - kRightMargin; }
+int LadderView::chartHeight() const { return qMax(1, height() - kHeader); }
+
+int LadderView::yOf(std::int64_t t) const {
+    return kHeader + int(std::floor(double(t - m_top) / m_nsPerPx));
+}
+
+void LadderView::setScale(double nsPerPixel) {
+    if (nsPerPixel <= 0 || nsPerPixel == m_nsPerPx) return;
+    // Keep the moment at the middle of the view where it was.
+    const std::int64_t mid = m_top + std::int64_t(chartHeight() / 2 * m_nsPerPx);
+    m_nsPerPx = nsPerPixel;
+    if (!m_follow) m_top = qMax<std::int64_t>(0, mid - std::int64_t(chartHeight() / 2 * m_nsPerPx));
+    updateBar();
+    update();
+}
+
+void LadderView::setNow(std::int64_t now) {
+    m_now = now;
+    updateBar();
+    update();
+}
+
+void LadderView::reset() {
+    m_now = 0;
+    m_top = 0;
+    m_follow = true;
+    m_selected.reset();
+    updateBar();
+    update();
+}
+
+void LadderView::updateBar() {
+    const std::int64_t span = std::int64_t(chartHeight() * m_nsPerPx);
+    const std::int64_t lastTop = qMax<std::int64_t>(0, m_now - span * 9 / 10);
+    if (m_follow) m_top = lastTop;
+    m_top = qMin(m_top, lastTop);
+    // The bar counts in steps that keep a long run within its range.
+    const double unit = qMax(m_nsPerPx, double(lastTop) / 1e9);
+    m_settingBar = true;
+    m_bar->setRange(0, int(double(lastTop) / unit));
+    m_bar->setPageStep(qMax(1, int(double(span) / unit)));
+    m_bar->setSingleStep(qMax(1, int(20 * m_nsPerPx / unit)));
+    m_bar->setValue(m_follow ? m_bar->maximum() : int(double(m_top) / unit));
+    m_settingBar = false;
+}
+
+void LadderView::scrolled(int value) {
+    if (m_settingBar) return;
+    const std::int64_t span = std::int64_t(chartHeight() * m_nsPerPx);
+    const std::int64_t lastTop = qMax<std::int64_t>(0, m_now - span * 9 / 10);
+    const double unit = qMax(m_nsPerPx, double(lastTop) / 1e9);
+    m_follow = value >= m_bar->maximum();
+    m_top = m_follow ? lastTop : std::int64_t(value * unit);
+    update();
+}
+
+QLineF LadderView::lineOf(std::int64_t sent, std::int64_t arrived, LadderRow::Dir dir) const {
+    const double x0 = dir == LadderRow::AtoB ? xOfA() : xOfB();
+    const double x1 = dir == LadderRow::AtoB ? xOfB() : xOfA();
+    QLineF l(x0, yOf(sent), x1, yOf(arrived));
+    if (arrived > m_now && arrived > sent) {
+        // Still on its way: drawn as far as it has come.
+        const double f = std::clamp(double(m_now - sent) / double(arrived - sent), 0.0, 1.0);
+        l.setP2(l.pointAt(f));
+    }
+    return l;
+}
+
+void LadderView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), ladder::kBackground);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    drawTimeAxis(p);
+
+    const auto& rows = m_history->rows();
+    const std::int64_t bottom = m_top + std::int64_t(chartHeight() * m_nsPerPx);
+    p.setClipRect(QRect(0, kHeader, width(), chartHeight()));
+    int lastLabelY[2] = {-1000, -1000};
+    for (std::size_t i = m_history->firstAround(m_top); i < rows.size(); ++i) {
+        const LadderRow& r = rows[i];
+        if (r.firstSent > bottom || r.firstSent > m_now) break;
+        drawRow(p, r, m_selected && *m_selected == i, lastLabelY[r.dir]);
+    }
+    for (int d = 0; d < 2; ++d) {
+        const auto& open = m_history->openRun(LadderRow::Dir(d));
+        if (open && open->lastArrived >= m_top && open->firstSent <= bottom)
+            drawRow(p, *open, m_selected && *m_selected == rows.size() + std::size_t(d), lastLabelY[d]);
+    }
+    p.setClipping(false);
+    // The run's clock, where it is in sight.
+    const int yNow = yOf(m_now);
+    if (yNow >= kHeader && yNow < height()) {
+        p.setPen(QPen(ladder::kNow, 1, Qt::DashLine));
+        p.drawLine(xOfA() - 6, yNow, xOfB() + 6, yNow);
+    }
+    if (hasFocus()) {
+        p.setPen(QPen(ladder::kAxis, 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(1, 1, -m_bar->width() - 2, -2));
+    }
+}
+
+void LadderView::drawTimeAxis(QPainter& p) {
+    p.setPen(ladder::kAxis);
+    p.setFont(lab::font(QStringLiteral("Arial"), 13, true));
+    p.drawText(QRect(xOfA() - 40, 2, 80, kHeader - 4), Qt::AlignCenter, QStringLiteral("Пункт A"));
+    p.drawText(QRect(xOfB() - 40, 2, 80, kHeader - 4), Qt::AlignCenter, QStringLiteral("Пункт B"));
+    p.drawLine(xOfA(), kHeader, xOfA(), height());
+    p.drawLine(xOfB(), kHeader, xOfB(), height());
+
+    // Ticks at a round step of about 60 pixels: 1, 2 or 5 times a power of ten.
+    const double want = 60 * m_nsPerPx;
+    double step = std::pow(10.0, std::floor(std::log10(want)));
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (step * m >= want) { step *= m; break; }
+    p.setFont(lab::font(QStringLiteral("Arial"), 11));
+    const std::int64_t s = std::int64_t(step);
+    const std::int64_t bottom = m_top + std::int64_t(chartHeight() * m_nsPerPx);
+    for (std::int64_t t = (m_top / s) * s; t <= bottom; t += s) {
+        const int y = yOf(t);
+        if (y < kHeader) continue;
+        p.drawLine(xOfA() - 4, y, xOfA(), y);
+        p.drawText(QRect(0, y - 7, xOfA() - 6, 14), Qt::AlignRight | Qt::AlignVCenter, ladder::timeText(t, s));
+    }
+}
+
+void LadderView::drawRow(QPainter& p, const LadderRow& r, bool chosen, int& lastLabelY) {
+    const QColor c = ladder::colorOf(r);
+    const QLineF first = lineOf(r.firstSent, r.firstArrived, r.dir);
+    QPen pen(c, chosen ? 3 : 1, r.lost ? Qt::DashLine : Qt::SolidLine);
+    if (r.count > 1) {
+        // A band from the first unit of the run to the last.
+        const QLineF last = lineOf(r.lastSent, r.lastArrived, r.dir);
+        QPolygonF band;
+        band << first.p1() << first.p2() << last.p2() << last.p1();
+        QColor fill = c;
+        fill.setAlpha(40);
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawPolygon(band);
+        p.setPen(pen);
+        p.drawLine(last);
+    }
+    p.setPen(pen);
+    p.drawLine(first);
+    // The arrow head where it has arrived.
+    if (r.firstArrived <= m_now) {
+        const double dx = r.dir == LadderRow::AtoB ? -7 : 7;
+        p.drawLine(first.p2(), first.p2() + QPointF(dx, -3));
+        p.drawLine(first.p2(), first.p2() + QPointF(dx, 3));
+    }
+    if (r.errored) {
+        // A cross where the receiver found it broken.
+        const QPointF e = first.p2();
+        p.setPen(QPen(ladder::kError, 2));
+        p.drawLine(e + QPointF(-5, -5), e + QPointF(5, 5));
+        p.drawLine(e + QPointF(-5, 5), e + QPointF(5, -5));
+    }
+    // Labels that would overlap the one above them are left out; the unit
+    // itself still shows its fields when chosen.
+    const QPointF mid = first.pointAt(r.dir == LadderRow::AtoB ? 0.25 : 0.75);
+    const int y = int(mid.y());
+    if (y - lastLabelY < 13 && !chosen) return;
+    lastLabelY = y;
+    p.setFont(lab::font(QStringLiteral("Arial"), 11, r.isMsu() || chosen));
+    p.setPen(c);
+    QString text = r.label();
+    if (r.retransmitted) text = QStringLiteral("↻ ") + text;
+    if (r.errored) text += QStringLiteral("  ошибка");
+    p.drawText(QRectF(mid.x() - 150, y - 14, 300, 13), Qt::AlignCenter, text);
+}
+
+void LadderView::resizeEvent(QResizeEvent*) {
+    const int w = m_bar->sizeHint().width();
+    m_bar->setGeometry(width() - w, 0, w, height());
+    updateBar();
+}
+
+std::optional<std::size_t> LadderView::rowAt(QPoint pt) const {
+    const auto& rows = m_history->rows();
+    const std::int64_t bottom = m_top + std::int64_t(chartHeight() * m_nsPerPx);
+    std::optional<std::size_t> best;
+    double bestD = kPick;
+    for (std::size_t i = m_history->firstAround(m_top); i < rows.size(); ++i) {
+        const LadderRow& r = rows[i];
+        if (r.firstSent > bottom || r.firstSent > m_now) break;
+        double d = distanceTo(lineOf(r.firstSent, r.firstArrived, r.dir), pt);
+        if (r.count > 1) d = qMin(d, distanceTo(lineOf(r.lastSent, r.lastArrived, r.dir), pt));
+        if (d <= bestD) { bestD = d; best = i; }
+    }
+    for (int dd = 0; dd < 2; ++dd) {
+        const auto& open = m_history->openRun(LadderRow::Dir(dd));
+        if (!open) continue;
+        double d = qMin(distanceTo(lineOf(open->firstSent, open->firstArrived, open->dir), pt),
+                        distanceTo(lineOf(open->lastSent, open->lastArrived, open->dir), pt));
+        if (d <= bestD) { bestD = d; best = rows.size() + std::size_t(dd); }
+    }
+    return best;
+}
+
+void LadderView::select(std::optional<std::size_t> row) {
+    m_selected = row;
+    if (row && !m_history->row(*row)) row.reset();
+    m_selected = row;
+    if (row) {
+        const LadderRow& r = *m_history->row(*row);
+        // Bring it into sight when the keys stepped past the edge.
+        const int y = yOf(r.firstSent);
+        if (y < kHeader || y > height() - 20) {
+            m_follow = false;
+            m_top = qMax<std::int64_t>(0, r.firstSent - std::int64_t(chartHeight() / 3 * m_nsPerPx));
+            updateBar();
+        }
+        emit rowChosen(*row);
+    }
+    update();
+}
+
+void LadderView::mousePressEvent(QMouseEvent* e) {
+    setFocus(Qt::MouseFocusReason);
+    if (auto row = rowAt(e->position().toPoint())) select(row);
+}
+
+void LadderView::wheelEvent(QWheelEvent* e) {
+    m_bar->setValue(m_bar->value() - e->angleDelta().y() / 120 * m_bar->singleStep() * 3);
+    e->accept();
+}
+
+void LadderView::keyPressEvent(QKeyEvent* e) {
+    const auto& rows = m_history->rows();
+    switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        // Step from unit to unit among those already sent.
+        if (rows.empty()) break;
+        std::size_t i = m_selected ? *m_selected : m_history->firstAround(m_top);
+        if (e->key() == Qt::Key_Up && m_selected && i > 0) --i;
+        else if (e->key() == Qt::Key_Down && m_selected && i + 1 < rows.size() && rows[i + 1].firstSent <= m_now) ++i;
+        select(qMin(i, rows.size() - 1));
+        return;
+    }
+    case Qt::Key_PageUp: m_bar->triggerAction(QAbstractSlider::SliderPageStepSub); return;
+    case Qt::Key_PageDown: m_bar->triggerAction(QAbstractSlider::SliderPageStepAdd); return;
+    case Qt::Key_Home: m_bar->setValue(0); return;
+    case Qt::Key_End: m_bar->setValue(m_bar->maximum()); return;
+    default: break;
+    }
+    QWidget::keyPressEvent(e);
+}

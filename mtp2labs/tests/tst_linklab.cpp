@@ -1,0 +1,305 @@
+// The link lab window: its presets run the engine to the unit sequences of
+// their subjects, through the window's own controls and a clock the test
+// moves; the diagram's geometry follows the delay; a click on a unit lays its
+// octets out; closing mid-run stops everything; Tab reaches every control.
+#include "forms.h"
+#include "hellowindow.h"
+#include "ladderstyle.h"
+#include "ladderview.h"
+#include "linklabwindow.h"
+#include "menuwindow.h"
+#include "playback.h"
+#include "pointpanel.h"
+#include "presets.h"
+#include "startup.h"
+#include "testutil.h"
+#include "unittable.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QToolBar>
+#include <QComboBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <cmath>
+
+using linklab::Side;
+using linklab::Time;
+
+namespace {
+
+// The window on a clock of the test's own.
+struct Lab {
+    TFormLinkLab* w;
+    std::int64_t wall = 0;
+    explicit Lab(TFormLinkLab* window) : w(window) {
+        w->playback()->setClock([this] { return wall; });
+    }
+    // Lets `ms` milliseconds of wall time pass, a frame every 16 ms.
+    void pass(int ms) {
+        for (int t = 0; t < ms; t += 16) {
+            wall += 16'000'000;
+            w->playback()->tick();
+        }
+    }
+};
+
+// The window chooses a preset as the student does: the list of presets has
+// the focus and the arrow keys move in it.
+void choosePresetByKeys(TFormLinkLab* w, int preset) {
+    w->ComboScenariy->setFocus();
+    QTest::keyClick(w->ComboScenariy, Qt::Key_Home);
+    for (int i = 0; i < preset; ++i) QTest::keyClick(w->ComboScenariy, Qt::Key_Down);
+    QCOMPARE(w->ComboScenariy->currentIndex(), preset);
+}
+
+// The kinds of the units a direction carried, each change once:
+// "SIOS SIO SIN FISU".
+QString sequence(const LadderHistory& h, LadderRow::Dir dir, bool withErrors = false) {
+    QStringList kinds;
+    for (const LadderRow& r : h.rows()) {
+        if (r.dir != dir) continue;
+        QString k = r.kind;
+        if (withErrors && r.errored) k += QLatin1Char('!');
+        if (withErrors && r.retransmitted) k += QLatin1Char('^');
+        if (kinds.isEmpty() || kinds.last() != k) kinds << k;
+    }
+    return kinds.join(QLatin1Char(' '));
+}
+
+double luminance(const QColor& c) {
+    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+double contrast(const QColor& a, const QColor& b) {
+    const double x = luminance(a), y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+} // namespace
+
+class TestLinkLab : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { tu::setUpProgram(); }
+    void cleanup() { tu::tearDownProgram(); }
+
+    void presetSequences_data();
+    void presetSequences();
+    void errorsAndRetransmissions();
+    void ladderFollowsDelay();
+    void unitTableFromClick();
+    void openedFromWorkAndMenu();
+    void closingMidRun();
+    void keyboardWalk();
+    void coloursReadOnWhite();
+};
+
+void TestLinkLab::presetSequences_data() {
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<QString>("aToB");
+    QTest::addColumn<QString>("bToA");
+    QTest::addColumn<QString>("lscA");
+    // Normal alignment: SIO until the far end answers, SIN through the
+    // normal proving period (8.2 s at 64 kbit/s), then FISUs in service.
+    QTest::newRow("normal") << 0 << 10'000 << "SIO SIN FISU" << "SIOS SIO SIN FISU" << "IN SERVICE";
+    // Emergency: SIE and the short proving period.
+    QTest::newRow("emergency") << 1 << 1'500 << "SIO SIE FISU" << "SIOS SIO SIE FISU" << "IN SERVICE";
+    // Congestion: B's receive buffer fills under A's load; B says so with SIB.
+    QTest::newRow("congestion") << 5 << 3'000 << "SIO SIE FISU MSU" << "SIB" << "IN SERVICE";
+}
+
+void TestLinkLab::presetSequences() {
+    QFETCH(int, preset);
+    QFETCH(int, ms);
+    QFETCH(QString, aToB);
+    QFETCH(QString, bToA);
+    QFETCH(QString, lscA);
+    createForms();
+    auto* w = linkLabOf(FormHello);
+    Lab lab(w);
+    w->openWithPreset(0);
+    choosePresetByKeys(w, preset);
+    lab.pass(ms);
+    const QString seq = sequence(w->run().ladder(), LadderRow::AtoB);
+    QVERIFY2(seq.startsWith(aToB), qPrintable(seq));
+    const QString back = sequence(w->run().ladder(), LadderRow::BtoA);
+    QVERIFY2(bToA.startsWith(QLatin1String("SIO")) ? back.startsWith(bToA) : back.contains(bToA), qPrintable(back.left(200)));
+    QVERIFY2(w->PanelA->LabelLsc->text().contains(lscA), qPrintable(w->PanelA->LabelLsc->text()));
+}
+
+void TestLinkLab::errorsAndRetransmissions() {
+    createForms();
+    auto* w = linkLabOf(FormHello);
+    Lab lab(w);
+    w->openWithPreset(2);   // a unit lost under basic error correction
+    lab.pass(1'500);
+    const QString seq = sequence(w->run().ladder(), LadderRow::AtoB, true);
+    // The MSU broken on the line, then it again (retransmitted) with the
+    // ones after it; B answers with its BIB inverted.
+    QVERIFY2(seq.contains(QLatin1String("MSU!")), qPrintable(seq));
+    QVERIFY2(seq.contains(QLatin1String("MSU^")), qPrintable(seq));
+
+    choosePresetByKeys(w, 3);   // PCR over a satellite hop
+    lab.pass(4'000);
+    const QString pcr = sequence(w->run().ladder(), LadderRow::AtoB, true);
+    QVERIFY2(pcr.contains(QLatin1String("MSU^")), qPrintable(pcr));
+    QCOMPARE(w->PanelA->LabelMethod->text().contains(QLatin1String("PCR")), true);
+}
+
+void TestLinkLab::ladderFollowsDelay() {
+    createForms();
+    auto* w = linkLabOf(FormHello);
+    Lab lab(w);
+    w->openWithPreset(0);
+    // Two delays, one scale: the slope of a unit is its time on the line and
+    // its propagation delay, in pixels of the scale.
+    for (int delayMs : {15, 270}) {
+        w->SpinZaderzhka->setValue(delayMs);
+        w->ComboMasshtab->setCurrentIndex(3);   // 1 ms per pixel
+        tu::click(w->BtnZanovo);
+        lab.pass(200);
+        const auto& rows = w->run().ladder().rows();
+        QVERIFY(!rows.empty());
+        const LadderRow& r = rows.front();
+        const Time line = w->run().lineTime(ss7::SignalUnit::lssu(ss7::LinkStatus::SIOS));
+        QCOMPARE(r.firstArrived - r.firstSent, line + linklab::milliseconds(delayMs));
+        LadderView* v = w->ladder();
+        QCOMPARE(v->scale(), 1e6);
+        const int dy = v->yOf(r.firstArrived) - v->yOf(r.firstSent);
+        QVERIFY2(std::abs(dy - int((line + linklab::milliseconds(delayMs)) / 1'000'000)) <= 1,
+                 qPrintable(QString::number(dy)));
+        QVERIFY(v->xOfB() - v->xOfA() > 300);
+    }
+    // The diagram follows the clock, and stays where the student scrolled back.
+    lab.pass(3'000);
+    LadderView* v = w->ladder();
+    QVERIFY(v->following());
+    v->scrollBar()->setValue(0);
+    QVERIFY(!v->following());
+    const Time top = v->topTime();
+    lab.pass(500);
+    QCOMPARE(v->topTime(), top);
+    QTest::keyClick(v, Qt::Key_End);
+    QVERIFY(v->following());
+}
+
+void TestLinkLab::unitTableFromClick() {
+    createForms();
+    auto* w = linkLabOf(FormHello);
+    Lab lab(w);
+    w->openWithPreset(0);
+    w->ComboMasshtab->setCurrentIndex(3);
+    lab.pass(100);
+    // Pause and click the first unit A sent, a quarter along its line (B's
+    // first unit crosses it in the middle).
+    tu::click(w->BtnPauza);
+    LadderView* v = w->ladder();
+    v->scrollBar()->setValue(0);
+    const LadderRow& r = w->run().ladder().rows().front();
+    const QPoint at((3 * v->xOfA() + v->xOfB()) / 4, (3 * v->yOf(r.firstSent) + v->yOf(r.firstArrived)) / 4);
+    QTest::mouseClick(v, Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY(v->selected().has_value());
+    QTableWidget* t = w->Edinica->TableOctets;
+    // The table's rows are the unit's octets as the engine puts them on the
+    // line; its fields are what the decoder reads from them.
+    const LadderRow& chosen = *w->run().ladder().row(*v->selected());
+    QCOMPARE(chosen.dir, LadderRow::AtoB);
+    const auto octets = w->run().octetsOf(chosen);
+    const ss7::Decoded d = ss7::decode(octets);
+    QCOMPARE(t->rowCount(), int(octets.size()));
+    for (int i = 0; i < t->rowCount(); ++i)
+        QCOMPARE(t->item(i, 1)->text(), QStringLiteral("%1").arg(octets[std::size_t(i)], 2, 16, QLatin1Char('0')).toUpper());
+    QVERIFY(t->item(0, 3)->text().contains(QStringLiteral("BSN = %1").arg(d.su.bsn)));
+    QVERIFY(t->item(1, 3)->text().contains(QStringLiteral("FSN = %1").arg(d.su.fsn)));
+    QVERIFY(t->item(3, 3)->text().contains(QString::fromLatin1(ss7::statusName(*d.su.status()))));
+    QCOMPARE(QString::fromLatin1(ss7::statusName(*d.su.status())), chosen.kind);
+    QVERIFY(w->Edinica->LabelUnit->text().contains(chosen.label()));
+}
+
+void TestLinkLab::openedFromWorkAndMenu() {
+    // From the work choice, on normal alignment; from the menu of work 3,
+    // on PCR.
+    createForms();
+    FormHello->show();
+    tu::click(FormHello->BitBtnLab6);
+    auto* fromHello = linkLabOf(FormHello);
+    QVERIFY(fromHello->isVisible());
+    QCOMPARE(fromHello->ComboScenariy->currentIndex(), 0);
+    fromHello->close();
+    QVERIFY(!fromHello->playback()->playing());
+
+    tu::registerStudent(3);
+    tu::click(FormMenu->ToolButton6);
+    auto* fromMenu = linkLabOf(FormMenu);
+    QVERIFY(fromMenu->isVisible());
+    QCOMPARE(fromMenu->ComboScenariy->currentIndex(), presetForWork(3));
+    QCOMPARE(fromMenu->ComboMetod->currentIndex(), 1);
+    // The toolbar's buttons all fit the window as it opens.
+    for (QToolButton* b : FormMenu->ToolBar1->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (b->isVisible()) QVERIFY(FormMenu->rect().contains(b->geometry().translated(FormMenu->ToolBar1->pos())));
+}
+
+void TestLinkLab::closingMidRun() {
+    createForms();
+    auto* w = linkLabOf(FormHello);
+    Lab lab(w);
+    w->openWithPreset(5);
+    w->PanelB->CheckNagruzka->setChecked(true);
+    lab.pass(800);
+    QVERIFY(w->playback()->playing());
+    w->close();
+    QVERIFY(!w->playback()->playing());
+    // Opened again, it goes on; the program then ends with the window open
+    // and running (the sanitizer build reports anything left behind).
+    w->openWithPreset(5);
+    QVERIFY(w->playback()->playing());
+    lab.pass(100);
+}
+
+void TestLinkLab::keyboardWalk() {
+    createForms();
+    auto* w = linkLabOf(FormHello);
+    w->openWithPreset(0);
+    QApplication::setActiveWindow(w);
+    w->ComboScenariy->setFocus();
+    QSet<QWidget*> reached;
+    QWidget* first = QApplication::focusWidget();
+    QVERIFY(first);
+    for (int i = 0; i < 200; ++i) {
+        QWidget* f = QApplication::focusWidget();
+        QVERIFY(f);
+        reached.insert(f);
+        QVERIFY2(!f->accessibleName().isEmpty() || f->inherits("QTabBar") || !f->property("text").toString().isEmpty(),
+                 qPrintable(f->objectName()));
+        QTest::keyClick(f, Qt::Key_Tab);
+        if (QApplication::focusWidget() == first) break;
+    }
+    // Every control of the window that takes the focus is on the walk
+    // (those of the tab pages not shown are reached when their page is).
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(w) || !(c->focusPolicy() & Qt::TabFocus) || !c->isEnabled()) continue;
+        if (c->focusProxy()) continue;
+        QVERIFY2(reached.contains(c), qPrintable(c->objectName() + QLatin1Char(' ') + c->metaObject()->className()));
+    }
+    QVERIFY(reached.contains(w->Ladder));
+    QVERIFY(reached.contains(w->PanelB->SpinNagruzka));
+    // Space on "Пауза" pauses, as a click does.
+    w->BtnPauza->setFocus();
+    QTest::keyClick(w->BtnPauza, Qt::Key_Space);
+    QVERIFY(!w->playback()->playing());
+}
+
+void TestLinkLab::coloursReadOnWhite() {
+    for (const QColor& c : {ladder::kAxis, ladder::kNow, ladder::kFisu, ladder::kLssu, ladder::kMsu,
+                            ladder::kRetransmitted, ladder::kError})
+        QVERIFY2(contrast(c, ladder::kBackground) >= 4.5, qPrintable(c.name()));
+}
+
+QTEST_MAIN(TestLinkLab)
+#include "tst_linklab.moc"
