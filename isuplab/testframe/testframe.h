@@ -104,6 +104,7 @@ protected:
     QString takePick();
 
     void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void showQuestionPage(int question);
@@ -113,6 +114,7 @@ private:
     Setup m_setup;
     QStackedWidget* m_pages = nullptr;
     QPointer<QWidget> m_pickMark;   // "PickMark", behind the picked source
+    bool m_running = false;         // from the first question to the score's hand-over
 };
 
 namespace lab {

@@ -53,6 +53,8 @@ StartUp::StartUp(Clock clock, QObject* parent)
     connect(&m_watch, &QTimer::timeout, this, &StartUp::poll);
 }
 
+StartUp::~StartUp() { delete m_splash; }
+
 void StartUp::begin() {
     QApplication::setApplicationName(QStringLiteral("ОКС №7"));
     m_splash = new TFormZast;
