@@ -1,16 +1,19 @@
 #pragma once
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
 
 // Plays one WAV file in the background, from its beginning each time. The
-// file is checked when the player is made: a missing or broken file leaves
-// the player silent, with the problem in words naming the file, so that the
-// test window can tell the teacher what to mend and still run its test.
-// Playing never waits and never fails aloud: on a machine without an audio
-// device it is simply silent. The sound output itself is a module loaded
-// with the first player (see soundmodule/); without it the player is silent
-// and says why, as for a broken file.
+// file is read and checked whole when the player is made: a missing,
+// unreadable, cut or otherwise broken file leaves the player silent, with
+// the problem in words naming the file, so that the test window can tell
+// the teacher what to mend and still run its test. The checked samples are
+// played from memory, so nothing ever waits for the file again. Playing
+// never waits and never fails aloud: on a machine without an audio device
+// it is simply silent. The sound output itself is a module loaded with the
+// first player (see soundmodule/); without it the player is silent and says
+// why, as for a broken file.
 class SoundPlayer : public QObject {
     Q_OBJECT
 public:
@@ -20,11 +23,20 @@ public:
     QString fileName() const { return m_fileName; }
     // Why the file cannot be played (in Russian, naming it); empty when it can.
     QString problem() const { return m_problem; }
+    // Whether a sound output stands behind the player (a good file and the
+    // sound module); without one, play() is silent.
+    bool canPlay() const { return m_output != nullptr; }
     void play();
 
-    // What is wrong with a sound file, in words for the student; empty when
-    // it is a readable RIFF/WAVE file.
-    static QString checkWaveFile(const QString& fileName);
+    // A sound file read and checked: the problem (in words for the teacher,
+    // naming the file; empty when it plays) or its samples and their format.
+    struct Wave {
+        QString problem;
+        QByteArray samples;
+        int sampleRate = 0, channels = 0, bitsPerSample = 0;
+    };
+    static Wave readWaveFile(const QString& fileName);
+    static QString checkWaveFile(const QString& fileName) { return readWaveFile(fileName).problem; }
 
 signals:
     void started();
@@ -32,5 +44,5 @@ signals:
 private:
     QString m_fileName;
     QString m_problem;
-    QObject* m_effect = nullptr;   // a QSoundEffect of the sound module
+    QObject* m_output = nullptr;   // the sound module's player of the samples
 };

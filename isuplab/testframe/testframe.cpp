@@ -14,6 +14,7 @@
 #include "runjournal.h"
 #include "soundplayer.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QPointer>
@@ -126,6 +127,7 @@ void TestFrame::startQuestions(int rightCount) {
     PickedText = QString::fromUtf8(m_setup.placeholder);
     RightCount = rightCount;
     QuestionNo = m_setup.firstQuestion;
+    m_running = true;
     showQuestionPage(QuestionNo);
 }
 
@@ -231,8 +233,20 @@ void TestFrame::showQuestionPage(int question) {
 }
 
 void TestFrame::handOverScore() {
+    m_running = false;
     if (Form1) lab::setTag(Form1->Label4(), RightCount);
     accept();
+}
+
+void TestFrame::closeEvent(QCloseEvent* e) {
+    // A test has no way out before its last question: closed by the window
+    // system (Alt+F4, the title bar's cross), it would lose the answers given
+    // and leave the score store claiming a full run. It stays, and goes on.
+    if (m_running) {
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
 }
 
 void TestFrame::keyPressEvent(QKeyEvent* e) {

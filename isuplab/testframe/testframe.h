@@ -104,6 +104,7 @@ protected:
     QString takePick();
 
     void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void showQuestionPage(int question);
@@ -114,6 +115,7 @@ private:
     QStackedWidget* m_pages = nullptr;
     QPointer<QWidget> m_pickMark;   // "PickMark", behind the picked source
     QList<QPointer<QWidget>> m_placed;   // the places filled, for the journal
+    bool m_running = false;         // from the first question to the score's hand-over
 };
 
 namespace lab {

@@ -10,7 +10,12 @@
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <functional>
+
+#include "testframe.h"
 
 // A working folder holding sound/CLAP.WAV and sound/GLASS.WAV (a few silent
 // samples each), entered for the object's lifetime: the test windows open
@@ -92,3 +97,48 @@ public:
 private:
     TForm1* m_form = nullptr;
 };
+
+// Closes a running test window as the window system does (the title bar's
+// cross, Alt+F4) and as the program could: both refused, and nothing that
+// the window counted or shows has changed, nor the score store.
+inline void checkCloseIsRefused(TestFrame& w) {
+    const int asked = w.QuestionNo, right = w.RightCount, score = lab::tag(Form1->Label4());
+    const QString shownAsked = w.Label5->text(), shownRight = w.rightValue->text();
+    const bool verdictShown = w.Panel0->isVisible();
+    QVERIFY(!w.close());
+    w.windowHandle()->close();
+    QCoreApplication::processEvents();
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.QuestionNo, asked);
+    QCOMPARE(w.RightCount, right);
+    QCOMPARE(w.Label5->text(), shownAsked);
+    QCOMPARE(w.rightValue->text(), shownRight);
+    QCOMPARE(w.Panel0->isVisible(), verdictShown);
+    QCOMPARE(lab::tag(Form1->Label4()), score);
+}
+
+// A test window W from its start to question `question` (answered, its
+// verdict on screen, or not yet), closed there in vain, then on to its end.
+// advanceTo(w, q) answers right up to question q; answer(w, right) answers
+// the question on screen. Every answer after the close is right but one.
+template <class W>
+void checkCloseIsRefusedAt(int question, bool answered, const std::function<void(W&, int)>& advanceTo,
+                           const std::function<void(W&, bool)>& answer) {
+    const int score = lab::tag(Form1->Label4());
+    W w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    advanceTo(w, question);
+    if (answered) answer(w, false);
+    checkCloseIsRefused(w);
+    if (QTest::currentTestFailed()) return;
+    if (!answered) answer(w, false);
+    w.Button1->click();
+    while (w.QuestionNo <= w.setup().lastQuestion) {
+        answer(w, true);
+        w.Button1->click();
+    }
+    QVERIFY(!w.isVisible());
+    const int first = w.setup().firstQuestion, last = w.setup().lastQuestion;
+    QCOMPARE(lab::tag(Form1->Label4()), (first == 1 ? 0 : score) + last - first);
+}

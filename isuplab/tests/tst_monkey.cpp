@@ -26,9 +26,9 @@
 
 namespace {
 
-// The seed and length of the short run in the suite; the environment
+// The seeds and length of the short run in the suite; the environment
 // (MONKEY_SEED, MONKEY_EVENTS) replaces them.
-constexpr quint32 kSeed = 19;
+const QList<quint32> kSeeds{19, 2, 7};
 constexpr int kEvents = 250;
 
 int number(const QLabel* l) { return l->text().trimmed().toInt(); }
@@ -75,8 +75,10 @@ private slots:
     void initTestCase() {
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         stage.start();
-        run = monkey::runFromEnvironment(kSeed, kEvents);
-        qInfo("monkey seed %u, %d events per stage", run.seed, run.events);
+        run = monkey::runFromEnvironment(kSeeds, kEvents);
+        QStringList seeds;
+        for (quint32 s : run.seeds) seeds << QString::number(s);
+        qInfo("monkey seeds %s, %d events per stage", qPrintable(seeds.join(", ")), run.events);
     }
     void cleanupTestCase() { stage.stop(); }
     void init() { stage.beginTest(0); }
@@ -95,15 +97,19 @@ private slots:
 // for by their part in the score store, so the monkey can walk the whole
 // run, the results and the about page.
 void Monkey::mainWindow_data() {
+    QTest::addColumn<quint32>("seed");
     QTest::addColumn<QString>("start");
-    for (const char* s : {"title", "registration", "results", "about"}) QTest::newRow(s) << QString::fromLatin1(s);
+    for (quint32 seed : run.seeds)
+        for (const char* s : {"title", "registration", "results", "about"})
+            QTest::newRow(monkey::seededRow(s, seed).constData()) << seed << QString::fromLatin1(s);
 }
 
 void Monkey::mainWindow() {
+    QFETCH(quint32, seed);
     QFETCH(QString, start);
     QStringList reports;
     lab::setErrorSink([&](const QString& t) { reports << t; });
-    monkey::Monkey m(run.seed, monkey::streamOf(QTest::currentDataTag()));
+    monkey::Monkey m(seed, monkey::streamOf(monkey::unseededRow(QTest::currentDataTag())));
 
     TForm1 form;
     form.openStage = [&](TForm1::Stage s) {
@@ -138,29 +144,39 @@ void Monkey::mainWindow() {
 
 // Each stage window on its own, opened again whenever the monkey closes
 // it; a test window's counts are held from event to event while it stays
-// open. One row runs test part one without its sound files, so the error
-// box about them comes up each time the window opens.
+// open. Two rows run a test with a sound file missing or cut short, so the
+// error box about it comes up each time the window opens.
 void Monkey::stageWindow_data() {
+    QTest::addColumn<quint32>("seed");
     QTest::addColumn<int>("kind");
-    QTest::addColumn<bool>("sounds");
-    QTest::newRow("theory one") << 0 << true;
-    QTest::newRow("test part one") << 1 << true;
-    QTest::newRow("theory two") << 2 << true;
-    QTest::newRow("test part two") << 3 << true;
-    QTest::newRow("test part one without sounds") << 1 << false;
+    QTest::addColumn<QString>("sounds");   // "", "missing" or "cut"
+    for (quint32 seed : run.seeds) {
+        const auto row = [seed](const char* name) -> QTestData& { return QTest::newRow(monkey::seededRow(name, seed).constData()) << seed; };
+        row("theory one") << 0 << "";
+        row("test part one") << 1 << "";
+        row("theory two") << 2 << "";
+        row("test part two") << 3 << "";
+        row("test part one without sounds") << 1 << "missing";
+        row("test part two with a cut sound") << 3 << "cut";
+    }
 }
 
 void Monkey::stageWindow() {
+    QFETCH(quint32, seed);
     QFETCH(int, kind);
-    QFETCH(bool, sounds);
+    QFETCH(QString, sounds);
     QStringList reports;
-    if (sounds) {
+    if (sounds.isEmpty()) {
         lab::setErrorSink([&](const QString& t) { reports << t; });
     } else {
-        stage.sounds->remove(QStringLiteral("sound/CLAP.WAV"));
+        // Cut: the header of a file that says more samples follow.
+        if (sounds == QLatin1String("cut"))
+            stage.sounds->write(QStringLiteral("sound/CLAP.WAV"), SoundFolder::silentWave().left(44));
+        else
+            stage.sounds->remove(QStringLiteral("sound/CLAP.WAV"));
         lab::setErrorSink(nullptr);
     }
-    monkey::Monkey m(run.seed, monkey::streamOf(QTest::currentDataTag()));
+    monkey::Monkey m(seed, monkey::streamOf(monkey::unseededRow(QTest::currentDataTag())));
     lab::setTag(Form1->Label4(), 6);
 
     const std::function<QDialog*()> make[] = {
@@ -169,8 +185,9 @@ void Monkey::stageWindow() {
     Counts before, opened;
     int openings = 0, furthest = 0;
     for (int i = 0; i < run.events; ++i) {
-        // A student who gives up opens the stage again now and then.
-        if (w && i % 50 == 0) w->close();
+        // A student who gives up opens the stage again now and then. A test
+        // refuses to close before its end; its run is then left another way.
+        if (w && i % 50 == 0 && !w->close()) w.reset();
         if (!w || !w->isVisible()) {
             // The stage opens afresh, as the main window opens it: a new
             // window, shown once. Its error box (no sounds) is answered.
@@ -210,7 +227,7 @@ void Monkey::stageWindow() {
         QVERIFY2(outside.isEmpty(), qPrintable(outside + "; " + m.where(i)));
     }
     w.reset();
-    if (sounds) QVERIFY2(reports.isEmpty(), qPrintable(reports.join('\n')));
+    if (sounds.isEmpty()) QVERIFY2(reports.isEmpty(), qPrintable(reports.join('\n')));
     qInfo("%d openings, furthest question %d", openings, furthest);
 }
 

@@ -600,6 +600,24 @@ private slots:
         QVERIFY2(b->font().pixelSize() >= 13, qPrintable(QString::number(b->font().pixelSize())));
     }
 
+    // The window system's close (the title bar's cross, Alt+F4) while the
+    // test runs, on a question or on its verdict: refused; the counts stay
+    // and the test goes on to its end, which alone fills the score store.
+    void closeIsRefusedWhileTheTestRuns_data() {
+        QTest::addColumn<int>("question");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("question 1") << 1 << false;
+        QTest::newRow("question 4, answered") << 4 << true;
+        QTest::newRow("question 7") << 7 << false;
+        QTest::newRow("question 10, answered") << 10 << true;
+    }
+    void closeIsRefusedWhileTheTestRuns() {
+        QFETCH(int, question);
+        QFETCH(bool, answered);
+        lab::setTag(Form1->Label4(), 0);
+        checkCloseIsRefusedAt<Tpart1>(question, answered, advanceTo, answer);
+    }
+
     // A sound missing from the installation: the teacher is told which
     // file, before the window opens; then the test runs silently, is
     // answered to the end and its count reaches the score store.

@@ -993,6 +993,25 @@ private slots:
         QVERIFY(w.findChild<QWidget*>("TabSheet9") != w.findChild<QWidget*>("TabSheet09"));
     }
 
+    // The window system's close (the title bar's cross, Alt+F4) while the
+    // test runs, on a question or on its verdict: refused; the counts stay
+    // and the test goes on to its end, which alone fills the score store.
+    void closeIsRefusedWhileTheTestRuns_data() {
+        QTest::addColumn<int>("question");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("question 11") << 11 << false;
+        QTest::newRow("question 15, answered") << 15 << true;
+        QTest::newRow("question 21") << 21 << false;
+        QTest::newRow("question 29, answered") << 29 << true;
+        QTest::newRow("question 30") << 30 << false;
+    }
+    void closeIsRefusedWhileTheTestRuns() {
+        QFETCH(int, question);
+        QFETCH(bool, answered);
+        lab::setTag(Form1->Label4(), 6);
+        checkCloseIsRefusedAt<Tpart2>(question, answered, advanceTo, answer);
+    }
+
     // A sound missing from the installation: the file is named before the
     // window opens; then the test runs silently to the end and its count
     // is added to part one's.

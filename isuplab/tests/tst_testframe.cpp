@@ -21,11 +21,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 using namespace lab::col;
 
@@ -109,6 +112,44 @@ void answerQ2(Quiz& w, bool right) {
     tu::click(w.Slot2);
     tu::click(w.Accept2);
     tick(w);
+}
+
+// A whole run that plays both sounds: the first answer right (CLAP.WAV),
+// the second wrong (GLASS.WAV); the last "&Далее" closes the window.
+void playBothAndFinish(Quiz& w) {
+    w.CheckBox1->setChecked(true);
+    w.Accept1->click();
+    w.Timer1Timer();
+    w.Button1->click();
+    w.Accept2->click();
+    w.Timer1Timer();
+    w.Button1->click();
+}
+
+// Little-endian fields of a sound file.
+QByteArray le(quint32 v, int bytes) {
+    QByteArray b(bytes, 0);
+    for (int i = 0; i < bytes; ++i) b[i] = char(v >> (8 * i));
+    return b;
+}
+QByteArray part(const char* tag, const QByteArray& body) {
+    return QByteArray(tag, 4) + le(quint32(body.size()), 4) + body;
+}
+QByteArray riff(const QByteArray& parts) { return "RIFF" + le(quint32(4 + parts.size()), 4) + "WAVE" + parts; }
+// The format part: tag, channels, rate, bits, the rest derived unless given.
+QByteArray fmt(quint32 tag, quint32 channels, quint32 rate, quint32 bits, int blockAlign = -1) {
+    const quint32 align = blockAlign >= 0 ? quint32(blockAlign) : channels * ((bits + 7) / 8);
+    return part("fmt ", le(tag, 2) + le(channels, 2) + le(rate, 4) + le(rate * align, 4) + le(align, 2) + le(bits, 2));
+}
+// 8 kHz, 8-bit mono PCM, a quarter second of a quiet tone.
+QByteArray goodWave() {
+    QByteArray data(2000, 0);
+    for (int i = 0; i < data.size(); ++i) data[i] = char(128 + (i % 16 < 8 ? 20 : -20));
+    return riff(fmt(1, 1, 8000, 8) + part("data", data));
+}
+QByteArray patched(QByteArray b, int at, quint32 v, int bytes) {
+    b.replace(at, bytes, le(v, bytes));
+    return b;
 }
 } // namespace
 
@@ -245,16 +286,25 @@ private slots:
         QCOMPARE(w.PageControl1->currentWidget()->objectName(), QString("TabSheet2"));
     }
 
-    // Closed by the window system or asked to by Escape: no score is written.
-    void leavingEarlyKeepsTheScoreStore() {
+    // Neither Escape nor the window system's close ends a test before its
+    // last question: the counts stay and the test goes on. Once the score is
+    // handed over, the window closes as any other.
+    void noWayOutBeforeTheEnd() {
         Quiz w;
         w.show();
         answerQ1(w, true);
         QTest::keyClick(&w, Qt::Key_Escape);
         QVERIFY(w.isVisible());
-        w.close();
-        QVERIFY(!w.isVisible());
+        QVERIFY(!w.close());
+        QVERIFY(w.isVisible());
         QCOMPARE(lab::tag(Form1->Label4()), 77);
+        QCOMPARE(w.Label5->text(), QString("1"));
+        tu::click(w.Button1);
+        answerQ2(w, true);
+        tu::click(w.Button1);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(lab::tag(Form1->Label4()), 2);
+        QVERIFY(w.close());
     }
 
     void nextKeyIsTheAccelerator() {
@@ -468,37 +518,138 @@ private slots:
             QCOMPARE(f.allows(QChar(c)), allowed.contains(QChar(c)));
     }
 
-    // A missing or broken sound file: the main window's error handler names
-    // the file, once, and the window still opens and runs without sound.
-    void brokenSoundIsReportedAndTheTestRuns_data() {
+    // A missing or damaged sound file: the main window's error handler
+    // names the file and what is wrong, once; the test runs without that
+    // sound; its end closes the window, and the program that ran it ends.
+    // Every file is checked whole: a file cut short once made the window's
+    // close wait for ever on a loader that waited for the missing bytes.
+    void damagedSoundIsReportedAndTheTestRunsSilently_data() {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("damage");    // "write", or how else it is damaged
+        QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("says");
-        QTest::newRow("clap missing") << "sound/CLAP.WAV" << "remove" << "не найден";
-        QTest::newRow("glass missing") << "sound/GLASS.WAV" << "remove" << "не найден";
-        QTest::newRow("clap is a folder") << "sound/CLAP.WAV" << "folder" << "папка";
-        QTest::newRow("glass empty") << "sound/GLASS.WAV" << "empty" << "RIFF/WAVE";
-        QTest::newRow("clap not a WAV") << "sound/CLAP.WAV" << "text" << "RIFF/WAVE";
-        QTest::newRow("whole folder missing") << "sound" << "no folder" << "не найден";
+        const QString clap = "sound/CLAP.WAV", glass = "sound/GLASS.WAV";
+        const QByteArray good = goodWave();
+        const QString cut = "обрезан", format = "формата звука неверно", foreign = "не воспроизводит";
+        QTest::newRow("header only") << clap << "write" << good.left(44) << cut;
+        QTest::newRow("cut in data") << clap << "write" << good.left(1000) << cut;
+        QTest::newRow("glass cut in data") << glass << "write" << good.left(1000) << cut;
+        QTest::newRow("cut in header") << clap << "write" << good.left(30) << cut;
+        QTest::newRow("cut in a part's length") << clap << "write" << good.left(39) << cut;
+        QTest::newRow("data size 0xFFFFFFF0") << clap << "write" << patched(good, 40, 0xFFFFFFF0, 4) << cut;
+        QTest::newRow("format size 0xFFFFFFF0") << clap << "write" << patched(good, 16, 0xFFFFFFF0, 4) << cut;
+        QTest::newRow("list part beyond the file")
+            << clap << "write" << riff(fmt(1, 1, 8000, 8) + part("LIST", "x").left(4) + le(0x7FFFFFFF, 4)) << cut;
+        QTest::newRow("no channels") << clap << "write" << riff(fmt(1, 0, 8000, 8) + part("data", "ab")) << format;
+        QTest::newRow("rate 0") << clap << "write" << riff(fmt(1, 1, 0, 8) + part("data", "ab")) << format;
+        QTest::newRow("0 bits") << clap << "write" << riff(fmt(1, 1, 8000, 0, 1) + part("data", "ab")) << format;
+        QTest::newRow("65535 channels") << clap << "write" << riff(fmt(1, 65535, 8000, 16) + part("data", "ab")) << format;
+        QTest::newRow("block size contradicts") << clap << "write" << riff(fmt(1, 2, 8000, 16, 3) + part("data", "abcd")) << format;
+        QTest::newRow("rate 4 GHz") << clap << "write" << riff(fmt(1, 1, 0xFFFFFFFF, 8) + part("data", "ab")) << format;
+        QTest::newRow("short format part") << clap << "write" << riff(part("fmt ", le(1, 2) + le(1, 2)) + part("data", "ab")) << format;
+        QTest::newRow("float samples") << clap << "write" << riff(fmt(3, 1, 8000, 32) + part("data", "abcd")) << foreign;
+        QTest::newRow("MP3 in a WAV") << clap << "write" << riff(fmt(0x55, 1, 8000, 0, 1) + part("data", "ab")) << foreign;
+        QTest::newRow("24-bit PCM") << glass << "write" << riff(fmt(1, 1, 8000, 24) + part("data", "abc")) << foreign;
+        QTest::newRow("six channels") << clap << "write" << riff(fmt(1, 6, 8000, 8) + part("data", "abcdef")) << foreign;
+        QTest::newRow("no data part") << clap << "write" << riff(fmt(1, 1, 8000, 8)) << "нет звуковых данных";
+        QTest::newRow("empty data part") << clap << "write" << riff(fmt(1, 1, 8000, 8) + part("data", "")) << "нет звуковых данных";
+        QTest::newRow("data before format") << clap << "write" << riff(part("data", "ab") + fmt(1, 1, 8000, 8)) << "нет описания формата";
+        QTest::newRow("RIFF/WAVE and nothing else") << clap << "write" << riff(QByteArray()) << "нет описания формата";
+        QByteArray junk(4096, 0);
+        for (int i = 0; i < junk.size(); ++i) junk[i] = char((i * 2654435761u) >> 13);
+        QTest::newRow("junk") << clap << "write" << junk << "RIFF/WAVE";
+        QTest::newRow("text") << clap << "write" << QByteArray("RIFF but not a wave file at all") << "RIFF/WAVE";
+        QTest::newRow("glass empty") << glass << "write" << QByteArray() << "RIFF/WAVE";
+        QTest::newRow("clap is a folder") << clap << "folder" << QByteArray() << "папка";
+        QTest::newRow("clap is a named pipe") << clap << "pipe" << QByteArray() << "не обычный файл";
+        QTest::newRow("no read permission") << clap << "unreadable" << good << "не открывается для чтения";
+        QTest::newRow("clap missing") << clap << "remove" << QByteArray() << "не найден";
+        QTest::newRow("glass missing") << glass << "remove" << QByteArray() << "не найден";
+        QTest::newRow("whole folder missing") << "sound" << "no folder" << QByteArray() << "не найден";
     }
-    void brokenSoundIsReportedAndTheTestRuns() {
+    void damagedSoundIsReportedAndTheTestRunsSilently() {
         QFETCH(QString, file);
         QFETCH(QString, damage);
+        QFETCH(QByteArray, bytes);
         QFETCH(QString, says);
-        if (damage == "remove" || damage == "folder") stage.sounds->remove(file);
+        const QString path = stage.sounds->path() + '/' + file;
+        if (damage == "write" || damage == "unreadable") stage.sounds->write(file, bytes);
+        if (damage == "remove" || damage == "folder" || damage == "pipe") stage.sounds->remove(file);
         if (damage == "folder") QDir(stage.sounds->path()).mkpath(file);
-        if (damage == "empty") stage.sounds->write(file, QByteArray());
-        if (damage == "text") stage.sounds->write(file, "RIFF but not a wave file at all");
+        if (damage == "pipe") QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         if (damage == "no folder") QDir(stage.sounds->path() + "/sound").removeRecursively();
+        if (damage == "unreadable") {
+            QFile::setPermissions(path, QFileDevice::WriteOwner);
+            // Permission bits do not stop the superuser; the row has nothing to show then.
+            if (QFile(path).open(QIODevice::ReadOnly)) QSKIP("the file stays readable (run as root)");
+        }
+
+        // Opened through the main window, as a run opens it.
         bool shown = true;
-        const QStringList reports = stage.open<Quiz>(&shown);
+        QStringList reports = stage.open<Quiz>(&shown);
         QVERIFY(shown);
         QCOMPARE(reports.size(), 1);
         const QStringList named = damage == "no folder" ? QStringList{"CLAP.WAV", "GLASS.WAV"}
                                                         : QStringList{QFileInfo(file).fileName()};
         for (const QString& n : named)
             QVERIFY2(reports[0].contains(n) && reports[0].contains(says), qPrintable(reports[0]));
-        QCOMPARE(lab::tag(Form1->Label4()), 77);
+        QVERIFY2(reports[0].contains("без звука"), qPrintable(reports[0]));
+
+        // The run: the damaged sound is silent, the other one plays.
+        reports.clear();
+        lab::setErrorSink([&](const QString& t) { reports << t; });
+        {
+            Quiz w;
+            w.show();
+            QSignalSpy clap(w.MediaPlayer1, &SoundPlayer::started), glass(w.MediaPlayer2, &SoundPlayer::started);
+            const bool clapDamaged = named.contains("CLAP.WAV"), glassDamaged = named.contains("GLASS.WAV");
+            QCOMPARE(w.MediaPlayer1->canPlay(), !clapDamaged);
+            QCOMPARE(w.MediaPlayer2->canPlay(), !glassDamaged);
+            playBothAndFinish(w);
+            QCOMPARE(clap.count(), clapDamaged ? 0 : 1);
+            QCOMPARE(glass.count(), glassDamaged ? 0 : 1);
+            QVERIFY(!w.isVisible());
+            QCOMPARE(w.result(), int(QDialog::Accepted));
+            QCOMPARE(lab::tag(Form1->Label4()), 1);
+        }
+        QCOMPARE(reports.size(), 1);
+
+        // A program that ran the test with this file ends; one that hangs
+        // on its way out is stopped here and fails the row.
+        QProcess child;
+        child.setWorkingDirectory(stage.sounds->path());
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--sound-child")});
+        const bool ended = child.waitForFinished(60000);
+        if (!ended) child.kill();
+        QVERIFY2(ended, "the program did not end after its test window closed");
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
+        QVERIFY2(child.readAllStandardOutput().contains(says.toUtf8()), "the child did not report the file");
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // Well-made files that are not the simplest kind still play: other
+    // parts before the samples (one of odd length, padded), bytes after
+    // them, a RIFF length that is wrong, an odd byte after the last sample.
+    void wellMadeVariantsPlay_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("samples");   // bytes of sound that play
+        const QByteArray f16 = fmt(1, 2, 44100, 16), data("0123456789abcdef");
+        QTest::newRow("plain") << riff(f16 + part("data", data)) << 16;
+        QTest::newRow("odd part before the samples") << riff(f16 + part("LIST", "abc") + QByteArray(1, 0) + part("data", data)) << 16;
+        QTest::newRow("bytes after the samples") << riff(f16 + part("data", data) + "junk after") << 16;
+        QTest::newRow("RIFF length wrong") << patched(riff(f16 + part("data", data)), 4, 0xFFFFFFF0, 4) << 16;
+        QTest::newRow("half a frame at the end") << riff(f16 + part("data", data + "xyz")) << 16;
+        QTest::newRow("extended format part") << riff(part("fmt ", fmt(1, 1, 22050, 8).mid(8) + le(0, 2)) + part("data", "ab")) << 2;
+    }
+    void wellMadeVariantsPlay() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, samples);
+        stage.sounds->write("sound/CLAP.WAV", bytes);
+        const SoundPlayer::Wave w = SoundPlayer::readWaveFile("sound/CLAP.WAV");
+        QCOMPARE(w.problem, QString());
+        QCOMPARE(w.samples.size(), samples);
+        QCOMPARE(w.samples, bytes.mid(bytes.indexOf("data") + 8, samples));
     }
 
     // The error box belongs over the lab's window: the report about a
@@ -540,10 +691,41 @@ private slots:
         QFETCH(QString, file);
         const QString path = QFINDTESTDATA("../../sound/" + file);
         QVERIFY(!path.isEmpty());
-        QCOMPARE(SoundPlayer::checkWaveFile(path), QString());
-        QVERIFY(QFileInfo(path).size() > 20000);    // about a second of sound
+        const SoundPlayer::Wave w = SoundPlayer::readWaveFile(path);
+        QCOMPARE(w.problem, QString());
+        // About a second of 16-bit mono sound: the whole file but its header.
+        QCOMPARE(w.bitsPerSample, 16);
+        QCOMPARE(w.channels, 1);
+        QCOMPARE(w.samples.size(), QFileInfo(path).size() - 44);
+        QVERIFY(w.samples.size() / 2 > w.sampleRate / 2);
     }
 };
 
-QTEST_MAIN(TestFrameTests)
+// The child of the damaged-sound rows: the program's run of a test in the
+// working folder it is started in, and its end.
+int soundChild(int argc, char** argv) {
+    QApplication app(argc, argv);
+    StageFixture stage;
+    stage.start();
+    lab::setErrorSink([](const QString& t) { fputs(t.toUtf8().constData(), stdout); });
+    {
+        Quiz w;
+        w.show();
+        QCoreApplication::processEvents();
+        playBothAndFinish(w);
+        QCoreApplication::processEvents();
+        if (w.isVisible()) return 3;
+    }
+    stage.stop();
+    return 0;
+}
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--sound-child") == 0) return soundChild(argc, argv);
+    QApplication app(argc, argv);
+    TestFrameTests t;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_testframe.moc"

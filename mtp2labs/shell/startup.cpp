@@ -53,6 +53,8 @@ StartUp::StartUp(Clock clock, QObject* parent)
     connect(&m_watch, &QTimer::timeout, this, &StartUp::poll);
 }
 
+StartUp::~StartUp() { delete m_splash; }
+
 void StartUp::begin() {
     // X11 takes the window class from the application name: a Latin-1
     // property that the desktop matches against the menu entry's

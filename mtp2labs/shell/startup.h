@@ -19,6 +19,8 @@ public:
     // Milliseconds of a monotonic clock; the default is the real one.
     using Clock = std::function<qint64()>;
     explicit StartUp(Clock clock = {}, QObject* parent = nullptr);
+    // A start-up ended during its wait takes its splash with it.
+    ~StartUp() override;
 
     // Title, splash, FormHello; starts watching the clock.
     void begin();

@@ -463,7 +463,8 @@ void TFormTest2::FormResize() {
     setPixelFont(LabelVopros, l.voprosPt);
     LabelVopros2->setGeometry(LabelVopros2->x(), l.vopros2Top, LabelVopros2->width(), l.vopros2Height);
     setPixelFont(LabelVopros2, l.vopros2Pt);
-
-    if (!ChartImage->isHidden()) ShowImageVopros(NomVopr);
-    if (!ChartAnima->isHidden()) ShowAnimaVopros(NomVopr);
+    // Only the places change. Dragging a window's edge resizes it many times
+    // over: showing the question again each time would empty the answer the
+    // student has typed and start the scene from its beginning. The picture
+    // and the scene live in images of their own size and move as they are.
 }

@@ -1,5 +1,5 @@
 // The pictures and scenes in the test window: drawn by the question's code,
-// redrawn or replayed by a resize or a click, and a scene that never holds
+// kept over a resize, replayed by a click, and a scene that never holds
 // up the student: typing goes on while it plays, and "Далее" judges the
 // question shown and ends its scene.
 #include "canvas/animationplayer.h"
@@ -14,6 +14,7 @@
 #include "testwindow.h"
 #include "upperedit.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -81,9 +82,9 @@ private slots:
     void answerDuringASceneCountsForTheQuestionShown();
     void clickReplaysTheSceneAndEmptiesTheAnswer_data();
     void clickReplaysTheSceneAndEmptiesTheAnswer();
-    void resizeRedrawsThePictureInNewColours_data();
-    void resizeRedrawsThePictureInNewColours();
-    void resizeReplaysTheScene();
+    void resizeKeepsThePictureAndTheAnswer_data();
+    void resizeKeepsThePictureAndTheAnswer();
+    void resizeKeepsTheSceneGoing();
 };
 
 void TestIllustrationsWindow::sceneShowsItsQuestionWhenDrawnToTheEnd_data() {
@@ -217,61 +218,70 @@ void TestIllustrationsWindow::clickReplaysTheSceneAndEmptiesTheAnswer() {
     QCOMPARE(t->VernoCount, 1);
 }
 
-void TestIllustrationsWindow::resizeRedrawsThePictureInNewColours_data() {
+void TestIllustrationsWindow::resizeKeepsThePictureAndTheAnswer_data() {
     QTest::addColumn<int>("work");
     QTest::addColumn<int>("code");
-    QTest::addColumn<quint32>("seed");
-    QTest::newRow("routing 135") << 1 << 135 << 0u;
-    QTest::newRow("routing 137") << 1 << 137 << 777u;
-    QTest::newRow("links 236") << 2 << 236 << 0xC0FFEEu;
+    QTest::addColumn<int>("from");   // the window's width before, then after
+    QTest::addColumn<int>("to");
+    QTest::newRow("routing 135, narrow to wide") << 1 << 135 << 544 << 700;
+    QTest::newRow("routing 137, wide to narrow") << 1 << 137 << 700 << 544;
+    QTest::newRow("links 236, narrow to wide") << 2 << 236 << 544 << 700;
 }
 
-// Each drawing takes the next two colours of the generator, pen first: the
-// first when the question is shown, the next when a resize redraws it.
-void TestIllustrationsWindow::resizeRedrawsThePictureInNewColours() {
+// A resize across the switch of layouts moves the picture and keeps it, its
+// colours and the typed answer: nothing is drawn again, so the generator
+// does not move on either.
+void TestIllustrationsWindow::resizeKeepsThePictureAndTheAnswer() {
     QFETCH(int, work);
     QFETCH(int, code);
-    QFETCH(quint32, seed);
+    QFETCH(int, from);
+    QFETCH(int, to);
     TFormTest2* t = startTest(work);
     const int k = questionWith(t, code);
     QVERIFY(k > 0);
-    RtlRandom expected;
-    expected.setSeed(seed);
-    RtlRandom::shared().setSeed(seed);
-    const QPoint penAt(30, 70), brushAt(45, 80);  // outline and face of point A
-
+    t->resize(from - (t->formWidth() - t->width()), 560);
     t->NomVopr = k;
     t->ShowVopros(k);
-    const QColor pen = randomColour(expected), brush = randomColour(expected);
-    QCOMPARE(t->ChartImage->image().pixelColor(penAt), pen);
-    QCOMPARE(t->ChartImage->image().pixelColor(brushAt), brush);
-
+    const QImage picture = t->ChartImage->image();
+    const quint32 seed = RtlRandom::shared().seed();
     tu::typeText(t->EditOtvet, QStringLiteral("1110"));
-    t->resize(t->width() + 150, t->height() + 100);
-    const QColor pen2 = randomColour(expected), brush2 = randomColour(expected);
-    QCOMPARE(t->ChartImage->image().pixelColor(penAt), pen2);
-    QCOMPARE(t->ChartImage->image().pixelColor(brushAt), brush2);
-    QCOMPARE(RtlRandom::shared().seed(), expected.seed());
-    QCOMPARE(t->EditOtvet->text(), QString());
+
+    // Dragging an edge: many small steps, across the switch.
+    for (int w = from; w != to; w += (to > from ? 13 : -13))
+        t->resize(w - (t->formWidth() - t->width()), 560);
+    t->resize(to - (t->formWidth() - t->width()), 560);
+    QCOMPARE(t->ChartImage->y(), to < 600 ? 8 : 32);
+    QCOMPARE(t->ChartImage->image(), picture);
+    QCOMPARE(RtlRandom::shared().seed(), seed);
+    QCOMPARE(t->EditOtvet->text(), QString("1110"));
+    QVERIFY(t->EditOtvet->hasFocus() || !QApplication::focusWindow());
     QCOMPARE(t->LabelVopros->text(), shownText(t->VoprWork[k].vopros));
+    // The answer goes on to be judged as typed.
+    tu::typeText(t->EditOtvet, QStringLiteral("1"));
+    QCOMPARE(t->EditOtvet->text(), QString("11101"));
 }
 
-void TestIllustrationsWindow::resizeReplaysTheScene() {
+// A scene half played goes on from where it was after a resize across the
+// switch of layouts, and the typed answer stays.
+void TestIllustrationsWindow::resizeKeepsTheSceneGoing() {
     TFormTest2* t = startTest(3);
     const int k = questionWith(t, 343);
     Clock clock;
     show(t, k, clock);
-    moveTo(t, clock, sceneLength(343));
+    const int half = sceneLength(343) / 2;
+    moveTo(t, clock, half);
     tu::typeText(t->EditOtvet, QStringLiteral("60"));
 
-    t->resize(t->width() + 150, t->height() + 100);
+    const QSize start = t->size();
+    for (int step = 1; step <= 15; ++step) t->resize(start + QSize(10, 7) * step);
     QCOMPARE(t->ChartAnima->y(), 88);
+    QCOMPARE(t->EditOtvet->text(), QString("60"));
     QVERIFY(t->ChartAnima->player()->isPlaying());
-    QCOMPARE(t->ChartAnima->image(), sceneAt(343, 0));
-    QCOMPARE(t->EditOtvet->text(), QString());
-    moveTo(t, clock, clock.ms + sceneLength(343));
+    QCOMPARE(t->ChartAnima->image(), sceneAt(343, half));
+    moveTo(t, clock, sceneLength(343));
     QCOMPARE(t->ChartAnima->image(), sceneAt(343, sceneLength(343)));
     QCOMPARE(t->LabelVopros2->text(), shownText(t->VoprWork[k].vopros));
+    QCOMPARE(t->EditOtvet->text(), QString("60"));
 }
 
 QTEST_MAIN(TestIllustrationsWindow)

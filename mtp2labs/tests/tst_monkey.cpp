@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr quint32 kSeed = 19;
+const QList<quint32> kSeeds{19, 2, 7};
 constexpr int kEvents = 250;
 
 // What a test has counted and shown.
@@ -73,8 +73,10 @@ class Monkey : public QObject {
 private slots:
     void initTestCase() {
         tu::setUpProgram();
-        run = monkey::runFromEnvironment(kSeed, kEvents);
-        qInfo("monkey seed %u, %d events per stage", run.seed, run.events);
+        run = monkey::runFromEnvironment(kSeeds, kEvents);
+        QStringList seeds;
+        for (quint32 s : run.seeds) seeds << QString::number(s);
+        qInfo("monkey seeds %s, %d events per stage", qPrintable(seeds.join(", ")), run.events);
     }
     void cleanup() {
         monkey::closeMessageBoxes();
@@ -86,13 +88,19 @@ private slots:
 };
 
 void Monkey::stage_data() {
+    QTest::addColumn<quint32>("seed");
     QTest::addColumn<int>("work");     // 0: none chosen yet
     QTest::addColumn<QString>("start");
-    QTest::newRow("splash") << 0 << "splash";
-    QTest::newRow("choice and registration") << 0 << "choice";
-    for (int work = 1; work <= 4; ++work) {
-        QTest::newRow(qPrintable(QStringLiteral("work %1 menu").arg(work))) << work << "menu";
-        QTest::newRow(qPrintable(QStringLiteral("work %1 test").arg(work))) << work << "test";
+    for (quint32 seed : run.seeds) {
+        const auto row = [seed](const QString& name) -> QTestData& {
+            return QTest::newRow(monkey::seededRow(name.toLatin1().constData(), seed).constData()) << seed;
+        };
+        row("splash") << 0 << "splash";
+        row("choice and registration") << 0 << "choice";
+        for (int work = 1; work <= 4; ++work) {
+            row(QStringLiteral("work %1 menu").arg(work)) << work << "menu";
+            row(QStringLiteral("work %1 test").arg(work)) << work << "test";
+        }
     }
 }
 
@@ -100,9 +108,10 @@ void Monkey::stage_data() {
 // the program to the window in front. A program that has ended (every
 // window closed) is started again at the same stage.
 void Monkey::stage() {
+    QFETCH(quint32, seed);
     QFETCH(int, work);
     QFETCH(QString, start);
-    monkey::Monkey m(run.seed, monkey::streamOf(QTest::currentDataTag()));
+    monkey::Monkey m(seed, monkey::streamOf(monkey::unseededRow(QTest::currentDataTag())));
 
     qint64 now = 5000;
     std::unique_ptr<StartUp> startUp;

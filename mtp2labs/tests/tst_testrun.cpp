@@ -400,10 +400,10 @@ void TestRun::layoutByWidth() {
     QCOMPARE(t->CheckListBox1->font().pixelSize(), fontPx[0]);
     QCOMPARE(t->LabelVopros->font().pixelSize(), fontPx[1]);
     QCOMPARE(t->LabelVopros2->font().pixelSize(), fontPx[2]);
-    // The text and the list follow the width; the picture is drawn anew,
-    // which empties the answer field.
+    // The text and the list follow the width; the picture and the typed
+    // answer stay.
     QCOMPARE(t->LabelVopros->width(), 481 + t->width() - 536);
-    QCOMPARE(t->EditOtvet->text(), QString());
+    QCOMPARE(t->EditOtvet->text(), QString("1110"));
     QVERIFY(t->ChartImage->isVisible());
 }
 

@@ -60,13 +60,24 @@ QWidget* front(QWidget* window) {
 
 } // namespace
 
-Run runFromEnvironment(quint32 seed, int events) {
+Run runFromEnvironment(const QList<quint32>& seeds, int events) {
+    Run run{seeds, events};
     bool ok = false;
     const quint32 s = qEnvironmentVariable("MONKEY_SEED").toUInt(&ok);
-    if (ok) seed = s;
+    if (ok) run.seeds = {s};
     const int n = qEnvironmentVariable("MONKEY_EVENTS").toInt(&ok);
-    if (ok && n > 0) events = n;
-    return {seed, events};
+    if (ok && n > 0) run.events = n;
+    return run;
+}
+
+QByteArray seededRow(const char* rowName, quint32 seed) {
+    return QByteArray(rowName) + ", seed " + QByteArray::number(seed);
+}
+
+QByteArray unseededRow(const char* seededName) {
+    const QByteArray name(seededName);
+    const int at = name.lastIndexOf(", seed ");
+    return at < 0 ? name : name.left(at);
 }
 
 quint32 streamOf(const char* rowName) {

@@ -12,13 +12,18 @@
 // gives the same stream, so a failing run can be replayed.
 namespace monkey {
 
-// Seed and length of a run: MONKEY_SEED and MONKEY_EVENTS from the
-// environment when they are set (a long run by hand), else the defaults.
+// Seeds and length of a run: MONKEY_SEED (one seed) and MONKEY_EVENTS from
+// the environment when they are set (a long run by hand), else the
+// defaults. The suite runs a few seeds, so that no single lucky stream
+// hides a fault.
 struct Run {
-    quint32 seed;
+    QList<quint32> seeds;
     int events;
 };
-Run runFromEnvironment(quint32 seed, int events);
+Run runFromEnvironment(const QList<quint32>& seeds, int events);
+// The name of a row run with `seed`, and the row's name without its seed.
+QByteArray seededRow(const char* rowName, quint32 seed);
+QByteArray unseededRow(const char* seededName);
 // A stream number for a row of a data-driven test, from its name.
 quint32 streamOf(const char* rowName);
 
