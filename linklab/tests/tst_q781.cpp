@@ -60,20 +60,28 @@ struct Observed {
         if (r.kind == TraceKind::Sent || r.kind == TraceKind::SentRepeat) {
             append(units[s], lastUnit[s], label(r.su, false));
             append(detail[s], lastDetail[s], label(r.su, true));
+            // Units are matched only when the next event asks for one.
+            const std::string* next = pending(r.side);
+            if (!next || next->find("sent") == std::string::npos)
+                return;
+        } else if (r.kind == TraceKind::ReceivedRepeat || (r.kind == TraceKind::Received && !r.errored)) {
             return;
         }
-        if (r.kind == TraceKind::ReceivedRepeat || (r.kind == TraceKind::Received && !r.errored))
-            return;
-        // The next expected event of this side, if this line has it.
-        for (std::size_t i = nextEvent[s]; i < events.size(); ++i) {
-            if (events[i].first != r.side)
-                continue;
-            if (formatRecord(r).find(events[i].second) != std::string::npos)
-                nextEvent[s] = i + 1;
-            else
-                nextEvent[s] = i;
-            break;
+        if (const std::string* next = pending(r.side); next && formatRecord(r).find(*next) != std::string::npos) {
+            for (std::size_t i = nextEvent[s]; i < events.size(); ++i)
+                if (events[i].first == r.side) {
+                    nextEvent[s] = i + 1;
+                    break;
+                }
         }
+    }
+    // The next expected event of this side.
+    const std::string* pending(Side side) const
+    {
+        for (std::size_t i = nextEvent[static_cast<int>(side)]; i < events.size(); ++i)
+            if (events[i].first == side)
+                return &events[i].second;
+        return nullptr;
     }
 };
 
@@ -375,6 +383,12 @@ int main(int argc, char** argv)
                                              "at 10s B inject FISU fsn=1\nrun 11s\n",
          nullptr, LscState::InService,
          {"A indication: message received (FSN=0", "A indication: message received (FSN=1"}, "F:1/1:127/1"},
+        {"9.7", "MSU transmission while RPO set (PCR)",
+         "method pcr\n" + inService + "at 10s B lpo\nat 10100ms A send 5 x2\nat 12500ms B lpr\nrun 13500ms\n",
+         "SIOS SIO SIN FISU MSU FISU", LscState::InService,
+         {"A indication: remote processor outage", "A indication: remote processor recovered", "A sent     MSU",
+          "B command: local processor recovered", "B indication: message received (FSN=0",
+          "B indication: message received (FSN=1"}},
         {"9.8", "Abnormal BSN - single MSU (PCR)",
          "method pcr\n" + kTesterInService + "at 10s B inject MSU fsn=0 bsn=50 octets=3\nat 10s B inject FISU\nrun 11s\n", "SIOS SIO SIN FISU",
          LscState::InService, {}},
