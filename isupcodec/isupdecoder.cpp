@@ -81,6 +81,8 @@ public:
     Decoder(std::span<const std::uint8_t> unit, bool fromBsn) : a_(unit.begin(), unit.end()) {
         d_.octets = a_;
         d_.fromBsn = fromBsn;
+        d_.rows.reserve(a_.size() + 16);
+        d_.fields.reserve(48);
     }
 
     Decoded run() {

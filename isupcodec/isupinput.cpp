@@ -207,9 +207,8 @@ Decoded decode(const Octets& input, Start start) {
 }
 
 std::string hex2(int v) {
-    char b[4];
-    std::snprintf(b, sizeof b, "%02X", v & 0xFF);
-    return b;
+    static const char digits[] = "0123456789ABCDEF";
+    return {digits[(v >> 4) & 0xF], digits[v & 0xF]};
 }
 
 std::string toHex(std::span<const std::uint8_t> a, const char* sep) {

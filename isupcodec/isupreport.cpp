@@ -68,7 +68,9 @@ std::vector<std::vector<int>> octetGroups(const Decoded& d) {
 }
 
 std::string toText(const Decoded& d) {
-    std::string o = d.summary + "\n";
+    std::string o;
+    o.reserve(4096);
+    o += d.summary + "\n";
     o += d.fromBsn ? "Единица от BSN, " : "Единица от SIO, ";
     const std::size_t n = d.octets.size();
     o += std::to_string(n) + (n % 10 == 1 && n % 100 != 11 ? " октет" : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14) ? " октета" : " октетов") + ":\n  ";
@@ -89,12 +91,13 @@ std::string toText(const Decoded& d) {
             continue;
         }
         if (!r.title.empty()) o += std::string(22, ' ') + "[" + r.title + "]\n";
-        char head[32];
-        std::snprintf(head, sizeof head, "%c%3d  %s   ", r.fault ? '!' : ' ', r.octet, hex2(r.value).c_str());
+        std::string number = std::to_string(r.octet);
+        const std::string head = std::string(1, r.fault ? '!' : ' ') + std::string(3 - std::min<std::size_t>(3, number.size()), ' ') +
+                                 number + "  " + hex2(r.value) + "   ";
         const std::string bits = pad(groupedBits(r), 12);
         for (std::size_t k = 0; k < r.lines.size(); ++k)
-            o += (k == 0 ? std::string(head) + bits : std::string(22, ' ')) + "  " + r.lines[k] + "\n";
-        if (r.lines.empty()) o += std::string(head) + bits + "\n";
+            o += (k == 0 ? head + bits : std::string(22, ' ')) + "  " + r.lines[k] + "\n";
+        if (r.lines.empty()) o += head + bits + "\n";
     }
     if (!d.faults.empty()) {
         o += "\nОшибки:\n";

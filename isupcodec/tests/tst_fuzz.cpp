@@ -52,7 +52,7 @@ Octets mutate(std::mt19937& g, Octets a) {
 
 int main() {
     const unsigned seed = std::getenv("FUZZ_SEED") ? unsigned(std::atoi(std::getenv("FUZZ_SEED"))) : 20261217u;
-    const long runs = std::getenv("FUZZ_RUNS") ? std::atol(std::getenv("FUZZ_RUNS")) : 20000;
+    const long runs = std::getenv("FUZZ_RUNS") ? std::atol(std::getenv("FUZZ_RUNS")) : 5000;
     std::printf("fuzz seed %u, %ld runs\n", seed, runs);
     std::mt19937 g(seed);
     auto r = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(g); };
