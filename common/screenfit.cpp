@@ -16,8 +16,14 @@ qreal fittedScale(QSize available, qreal scale, QSize window) {
     if (available.width() >= window.width() && available.height() >= window.height()) return scale;
     const qreal fit = scale * std::min(qreal(available.width()) / window.width(),
                                        qreal(available.height()) / window.height());
-    // Never zero, however absurd the screen: a tiny window beats none.
-    return std::max(std::floor(fit * 100) / 100, qreal(0.1));
+    // Never below 1 (or the screen's own scale, where that is lower): Qt
+    // cannot draw widgets at a scale under 1. Each child comes out clipped
+    // short, the more the further it lies from the window's corner, so at
+    // 0.99 the last figure of a count and the right of a button are gone.
+    // A screen too small even at 1 shows the window from its top-left
+    // corner, and loses what runs past its edge: on an 800 x 600 screen two
+    // pixels of the border.
+    return std::max(std::floor(fit * 100) / 100, std::min(scale, qreal(1)));
 }
 
 void fitWindowsToScreen(QSize window) {

@@ -15,6 +15,7 @@
 #include <QWindow>
 #include <functional>
 
+#include "labpanel.h"
 #include "testframe.h"
 
 // A working folder holding sound/CLAP.WAV and sound/GLASS.WAV (a few silent

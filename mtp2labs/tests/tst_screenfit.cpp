@@ -111,7 +111,9 @@ void TestScreenFit::windowsFitTheScreen_data() {
     QTest::newRow("1366x768 at 200 %") << QSize(1366, 768) << 192 << QByteArray() << 1.92;
     QTest::newRow("1280x800, QT_SCALE_FACTOR=2.5") << QSize(1280, 800) << 96 << QByteArray("2.5") << 2.01;
     QTest::newRow("800x480 panel at 100 %") << QSize(800, 480) << 96 << QByteArray() << 1.0;
-    QTest::newRow("640x360 at 100 %") << QSize(640, 360) << 96 << QByteArray() << 0.9;
+    // The scale never goes under one (Qt draws widgets clipped there): a
+    // screen smaller than the window at 100 % keeps it at one.
+    QTest::newRow("640x400 at 100 %: fits at one") << QSize(640, 400) << 96 << QByteArray() << 1.0;
 }
 
 void TestScreenFit::windowsFitTheScreen() {
