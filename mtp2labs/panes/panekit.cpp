@@ -195,7 +195,10 @@ void TheoryPane::bringIntoView(const ChartSurface* chart) {
 // chart group is wholly in view stops there first; the next one goes on.
 void TheoryPane::stopAtGroups(int action) {
     QScrollBar* bar = verticalScrollBar();
-    if (action == QAbstractSlider::SliderNoAction || bar->isSliderDown()) return;
+    // Home and End go all the way; a dragged slider goes where it is put.
+    if (action == QAbstractSlider::SliderNoAction || action == QAbstractSlider::SliderToMinimum ||
+        action == QAbstractSlider::SliderToMaximum || bar->isSliderDown())
+        return;
     const int from = bar->value(), to = bar->sliderPosition();
     int stop = to;
     for (const Stops& s : groupStops()) {

@@ -559,6 +559,11 @@ void TestPanes::chartGroupsComeWhollyIntoView() {
         QVERIFY2(seen, dir > 0 ? "going down" : "going up");
         QCOMPARE(bar->value(), dir > 0 ? bar->maximum() : 0);
     }
+    // The end of the page is one step away, whatever lies between.
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    QCOMPARE(bar->value(), bar->maximum());
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    QCOMPARE(bar->value(), 0);
 }
 
 void TestPanes::narrowPaneScrollsSideways_data() {
