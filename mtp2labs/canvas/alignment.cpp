@@ -118,12 +118,15 @@ void AlignmentDiagram(Timeline& c) {
 }
 
 void Chart1Click(ChartSurface* Chart1) {
-    Chart1->player()->whenIdle([Chart1] { Timeline::record(AlignmentFrame).playAll(*Chart1); });
+    // At once, during a run too: the run ends and the empty frame shows.
+    Chart1->player()->stop();
+    Timeline::record(AlignmentFrame).playAll(*Chart1);
 }
 
 void BBFasClick(ChartSurface* Chart1, QAbstractButton* by) { playOn(Chart1, AlignmentDiagram, by); }
 
 void connectAlignment(ChartSurface* Chart1, QAbstractButton* BBFas) {
+    Chart1->player()->setRestingPicture(AlignmentFrame);
     QObject::connect(Chart1, &ChartSurface::clicked, Chart1, [Chart1] { Chart1Click(Chart1); });
     QObject::connect(BBFas, &QAbstractButton::clicked, Chart1, [Chart1, BBFas] { BBFasClick(Chart1, BBFas); });
 }

@@ -23,7 +23,8 @@ void AlignmentFrame(Timeline& chart);
 void AlignmentDiagram(Timeline& chart);
 
 // Click handlers of Chart1 (the empty frame) and of BBFas (the diagram).
-// While the diagram plays, further clicks wait for its end.
+// A click on the chart ends a diagram that is playing; a click on the button
+// while it plays holds it down and plays the diagram again next.
 void Chart1Click(ChartSurface* Chart1);
 void BBFasClick(ChartSurface* Chart1, QAbstractButton* by = nullptr);
 

@@ -21,42 +21,58 @@ void AnimationPlayer::play(Timeline timeline) {
 }
 
 void AnimationPlayer::stop() {
+    const bool cutShort = m_playing;
     m_timer.stop();
     m_playing = false;
     m_waiting.clear();
-    releaseButton();
+    if (m_waitingRun) hold(m_waitingRun->by, false);
+    m_waitingRun.reset();
+    hold(m_runBy, false);
+    m_runBy = nullptr;
+    if (cutShort && m_resting) Timeline::record(m_resting).playAll(*m_surface);
 }
 
 void AnimationPlayer::whenIdle(std::function<void()> action) {
     if (m_playing)
-        m_waiting.push_back({std::move(action), false, nullptr});
+        m_waiting.push_back(std::move(action));
     else
         action();
 }
 
 void AnimationPlayer::runWhenIdle(std::function<void()> run, QAbstractButton* by) {
     if (!m_playing) {
-        startRun(run, by);
+        startRun({std::move(run), by});
         return;
     }
-    bool runWaits = false;
-    for (const Waiting& w : m_waiting) runWaits = runWaits || w.run;
-    if (!runWaits) m_waiting.push_back({std::move(run), true, by});
-    // The click that got here let the running button up; it stays pressed.
-    if (m_runBy) m_runBy->setDown(true);
+    if (m_waitingRun && m_waitingRun->by != by && m_waitingRun->by != m_runBy) hold(m_waitingRun->by, false);
+    m_waitingRun = Run{std::move(run), by};
+    // The click that got here toggled its button; the running and the
+    // waiting one show held whatever the click did.
+    showHeld();
 }
 
-void AnimationPlayer::startRun(const std::function<void()>& run, QAbstractButton* by) {
-    run();
-    if (m_playing && by) {
-        m_runBy = by;
-        by->setDown(true);
+void AnimationPlayer::startRun(const Run& run) {
+    run.start();
+    if (m_playing) {
+        m_runBy = run.by;
+        showHeld();
+    } else {
+        // A run that ended at once leaves its button up.
+        hold(run.by, false);
     }
 }
 
-void AnimationPlayer::releaseButton() {
-    if (m_runBy) m_runBy->setDown(false);
-    m_runBy = nullptr;
+void AnimationPlayer::hold(QAbstractButton* b, bool held) {
+    if (!b) return;
+    // Checked rather than down: a button's down state goes when it loses
+    // the focus, and the student must still see which runs play and wait.
+    b->setCheckable(true);
+    b->setChecked(held);
+}
+
+void AnimationPlayer::showHeld() {
+    hold(m_runBy, true);
+    if (m_waitingRun) hold(m_waitingRun->by, true);
 }
 
 void AnimationPlayer::tick() {
@@ -72,7 +88,9 @@ void AnimationPlayer::tick() {
         return;
     }
     m_playing = false;
-    releaseButton();
+    QAbstractButton* ran = m_runBy;
+    m_runBy = nullptr;
+    if (!m_waitingRun || m_waitingRun->by != ran) hold(ran, false);
     QPointer<AnimationPlayer> alive(this);
     emit finished();
     if (alive) runWaiting();
@@ -80,9 +98,13 @@ void AnimationPlayer::tick() {
 
 void AnimationPlayer::runWaiting() {
     while (!m_playing && !m_waiting.empty()) {
-        Waiting next = std::move(m_waiting.front());
+        auto next = std::move(m_waiting.front());
         m_waiting.pop_front();
-        if (next.run) startRun(next.action, next.by);
-        else next.action();
+        next();
+    }
+    if (!m_playing && m_waitingRun) {
+        const Run run = std::move(*m_waitingRun);
+        m_waitingRun.reset();
+        startRun(run);
     }
 }

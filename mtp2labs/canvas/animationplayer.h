@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <deque>
 #include <functional>
+#include <optional>
 
 class ChartSurface;
 
@@ -18,10 +19,14 @@ class ChartSurface;
 // Each tick applies every operation whose time has come by the elapsed time
 // since the start, then repaints once; the next tick is set for the next
 // operation's time. A late tick therefore catches up instead of stretching
-// the animation. Clicks that must wait for the end of the running script are
-// kept with whenIdle() and run, in order, as soon as it ends:
+// the animation. Actions that must wait for the end of the running script
+// are kept with whenIdle() and run, in order, as soon as it ends:
 //
 //     chart->player()->whenIdle([chart] { chart->player()->play(MyScript); });
+//
+// A surface that has a resting picture (the clean diagram its click draws)
+// never keeps a half-played frame: a run cut short by stop(), or by the
+// surface being hidden, leaves the resting picture instead.
 class AnimationPlayer : public QObject {
     Q_OBJECT
 public:
@@ -34,18 +39,21 @@ public:
     // before play() returns. A script still running is abandoned.
     void play(Timeline timeline);
     void play(const Timeline::Script& script) { play(Timeline::record(script)); }
-    // Abandons the running script where it stands and forgets waiting actions.
+    // Ends the running script where it stands, forgets what waits, lets the
+    // buttons up and, if a run was cut short, draws the resting picture.
     void stop();
     bool isPlaying() const { return m_playing; }
+    // The picture a run cut short gives way to; none by default.
+    void setRestingPicture(Timeline::Script picture) { m_resting = std::move(picture); }
     // Runs the action now if no script runs, else when the running one ends.
     void whenIdle(std::function<void()> action);
-    // A run asked for by a button: it waits as whenIdle does, but only one
-    // run waits at a time (clicks on while one waits are dropped, so a
-    // student's impatient clicks do not line up minutes of replays), and the
-    // button that asked for it shows pressed while its run plays.
+    // A run asked for by a button. Its button is held down while the run
+    // plays, and while it waits for the running one to end; only one run
+    // waits, and a later choice replaces it (its button comes up again).
     void runWhenIdle(std::function<void()> run, QAbstractButton* by);
-    // The button whose run plays now, if any.
+    // The buttons whose runs play and wait now, if any.
     QAbstractButton* runningButton() const { return m_runBy; }
+    QAbstractButton* waitingButton() const { return m_waitingRun ? m_waitingRun->by.data() : nullptr; }
 
     // For tests: a clock they move themselves.
     void setClock(Clock clock) { m_clock = std::move(clock); }
@@ -56,10 +64,16 @@ signals:
     void finished();
 
 private:
+    struct Run {
+        std::function<void()> start;
+        QPointer<QAbstractButton> by;
+    };
     qint64 now() const { return m_clock ? m_clock() : m_elapsed.elapsed(); }
     void runWaiting();
-    void startRun(const std::function<void()>& run, QAbstractButton* by);
-    void releaseButton();
+    void startRun(const Run& run);
+    // Shows a button held down (checked) or lets it up.
+    static void hold(QAbstractButton* b, bool held);
+    void showHeld();
 
     ChartSurface* m_surface;
     Timeline m_timeline;
@@ -69,11 +83,8 @@ private:
     QTimer m_timer;
     QElapsedTimer m_elapsed;
     Clock m_clock;
-    struct Waiting {
-        std::function<void()> action;
-        bool run = false;
-        QPointer<QAbstractButton> by;
-    };
-    std::deque<Waiting> m_waiting;
+    Timeline::Script m_resting;
+    std::deque<std::function<void()>> m_waiting;
+    std::optional<Run> m_waitingRun;
     QPointer<QAbstractButton> m_runBy;
 };

@@ -188,6 +188,23 @@ void ChartSurface::DrawEllipse(int x1, int y1, int x2, int y2) {
     update();
 }
 
+void ChartSurface::SaveUnder(int left, int top, int right, int bottom) {
+    QImage& img = canvas();
+    const qreal ratio = img.devicePixelRatio();
+    const QRect r = QRect(QPoint(left, top), QPoint(right, bottom)).normalized();
+    m_under = img.copy(QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio).toAlignedRect());
+    m_under.setDevicePixelRatio(ratio);
+    m_underAt = r.topLeft();
+}
+
+void ChartSurface::RestoreUnder() {
+    if (m_under.isNull()) return;
+    QPainter p(&canvas());
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(m_underAt, m_under);
+    update();
+}
+
 void ChartSurface::paintEvent(QPaintEvent*) {
     QPainter(this).drawImage(0, 0, canvas());
 }

@@ -46,6 +46,11 @@ public:
     void DrawEllipse(int x1, int y1, int x2, int y2);
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
+    // Keeps the pixels of a rectangle (left..right x top..bottom, both
+    // ends included) and puts them back: what a passing mark covered shows
+    // again exactly as it was.
+    void SaveUnder(int left, int top, int right, int bottom);
+    void RestoreUnder();
 
     // Attributes.
     void setPenColor(const QColor& c) { m_pen = c; }
@@ -88,5 +93,7 @@ private:
     int m_fontPixels = 11;
     bool m_fontBold = false;
     QPoint m_penPos;
+    QImage m_under;
+    QPoint m_underAt;
     AnimationPlayer* m_player;
 };

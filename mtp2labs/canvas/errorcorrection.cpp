@@ -30,9 +30,12 @@ LinkScene sceneWithThreeUnits(Timeline& chart) {
     return s;
 }
 
+void emptyScene(Timeline& t) { LinkScene(t, kTheoryLinkScene).DrawLinkFrame(); }
+
+// At once, during a run too: the run ends and the empty scene shows.
 void drawFrame(ChartSurface* chart) {
-    Timeline::record([](Timeline& t) { LinkScene(t, kTheoryLinkScene).DrawLinkFrame(); })
-        .playAll(*chart);
+    chart->player()->stop();
+    Timeline::record(emptyScene).playAll(*chart);
 }
 
 void playOn(ChartSurface* chart, void (*animation)(Timeline&)) {
@@ -95,7 +98,7 @@ void BaseAnimation(Timeline& chart) {
 }
 
 void ChartPCPClick(ChartSurface* ChartPCP) {
-    ChartPCP->player()->whenIdle([ChartPCP] { drawFrame(ChartPCP); });
+    drawFrame(ChartPCP);
 }
 
 void BBPCPClick(ChartSurface* ChartPCP, QAbstractButton* by) {
@@ -103,7 +106,7 @@ void BBPCPClick(ChartSurface* ChartPCP, QAbstractButton* by) {
 }
 
 void ChartBaseClick(ChartSurface* ChartBase) {
-    ChartBase->player()->whenIdle([ChartBase] { drawFrame(ChartBase); });
+    drawFrame(ChartBase);
 }
 
 void BBBaseClick(ChartSurface* ChartBase, QAbstractButton* by) {
@@ -111,11 +114,13 @@ void BBBaseClick(ChartSurface* ChartBase, QAbstractButton* by) {
 }
 
 void connectPcpAnimation(ChartSurface* ChartPCP, QAbstractButton* BBPCP) {
+    ChartPCP->player()->setRestingPicture(emptyScene);
     QObject::connect(ChartPCP, &ChartSurface::clicked, ChartPCP, [ChartPCP] { ChartPCPClick(ChartPCP); });
     QObject::connect(BBPCP, &QAbstractButton::clicked, ChartPCP, [ChartPCP, BBPCP] { BBPCPClick(ChartPCP, BBPCP); });
 }
 
 void connectBaseAnimation(ChartSurface* ChartBase, QAbstractButton* BBBase) {
+    ChartBase->player()->setRestingPicture(emptyScene);
     QObject::connect(ChartBase, &ChartSurface::clicked, ChartBase, [ChartBase] { ChartBaseClick(ChartBase); });
     QObject::connect(BBBase, &QAbstractButton::clicked, ChartBase, [ChartBase, BBBase] { BBBaseClick(ChartBase, BBBase); });
 }

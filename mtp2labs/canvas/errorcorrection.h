@@ -20,8 +20,9 @@ void PcrAnimation(Timeline& chart);
 void BaseAnimation(Timeline& chart);
 
 // Click handlers of the charts and buttons of the two panes. A chart click
-// draws the empty scene; a button plays its animation. While an animation
-// plays, further clicks on the chart or the button wait for its end.
+// draws the empty scene at once, ending an animation that plays; a button
+// plays its animation, or, pressed while it plays, holds down and plays it
+// again next.
 void ChartPCPClick(ChartSurface* ChartPCP);
 void BBPCPClick(ChartSurface* ChartPCP, QAbstractButton* by = nullptr);
 void ChartBaseClick(ChartSurface* ChartBase);

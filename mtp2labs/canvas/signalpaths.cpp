@@ -5,11 +5,13 @@
 
 #include <QAbstractButton>
 #include <QStringList>
+#include <cmath>
 #include <optional>
 
 namespace {
 
 constexpr QRgb kSurface = 0xEBEBEB;     // the empty chart: what a wipe paints
+constexpr QRgb kAlignmentSurface = 0xEEEEEE;  // the chart of the alignment diagram
 constexpr QRgb kFieldFill = 0xE6F9F2;   // a field box
 constexpr QRgb kBlockFill = 0xFFFF00;   // a functional block
 constexpr QRgb kTrail = 0x0A0000;       // a field handed between block and column
@@ -83,6 +85,10 @@ const VerticalPath kVerticalPaths[] = {
     {350, 88, 108, ArrowUp, 88},     // reception control to the error rate monitor
 };
 
+// Level 3 above level 2, level 2 above level 1.
+constexpr int kLevelBoundaries[] = {20, 240};
+constexpr int kBoundaryLeft = 30, kBoundaryRight = 460;
+
 // Each runs right to left, with its arrowhead at the left end.
 struct HorizontalPath { int y, from, to; };
 
@@ -121,6 +127,11 @@ void moveColumn(Timeline& c, int x, const QStringList& fields, int firstTop, int
         }
         c.setPenColor(QColor(kBlack));
         c.setFontColor(QColor(kBlack));
+        // The wipe must not take the level boundaries with it: where the
+        // column has passed they show again, under the boxes drawn next.
+        for (int y : kLevelBoundaries)
+            if (y >= trailing - 5 && y <= trailing + kFieldHeight)
+                c.DrawHorizLine(qMax(kBoundaryLeft, x), qMin(kBoundaryRight, x + kFieldWidth + 6), y, 0);
         for (int k = n - 1; k >= 0; --k) FieldBox(c, x, top + k * kFieldHeight, fields[k]);
         c.Pause(3);
     }
@@ -196,7 +207,32 @@ void playOn(ChartSurface* chart, void (*script)(Timeline&), QAbstractButton* by)
     chart->player()->runWhenIdle([chart, script] { chart->player()->play(Timeline::record(script)); }, by);
 }
 
+// Relative luminance and contrast ratio as WCAG defines them.
+double luminance(const QColor& c) {
+    auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
 } // namespace
+
+QColor legibleShade(const QColor& colour, const QColor& ground) {
+    constexpr double kNeed = 3.0;
+    if (contrast(colour, ground) >= kNeed) return colour;
+    const QColor hsv = colour.toHsv();
+    for (int v = hsv.value(); v > 0; --v) {
+        const QColor shade = QColor::fromHsv(hsv.hsvHue(), hsv.hsvSaturation(), v).toRgb();
+        if (contrast(shade, ground) >= kNeed) return shade;
+    }
+    return QColor(kBlack);
+}
 
 QColor trailColour(int index) {
     if (index < 0 || index >= int(std::size(kTrailColours))) return QColor(kBlack);
@@ -207,19 +243,21 @@ void SignalTrail(Timeline& c, int A, int B, int Y, int Mode, int Units, int Colo
     auto dot = [&](int x) { c.DrawEllipse(x - 1, Y - 1, x + 1, Y + 1); };
     switch (Mode) {
     case 0:
+        // The trail crosses arrows of the diagram; its wipe gives back what
+        // lay under the dots rather than bare chart.
+        c.SaveUnder(A, Y - 1, B, Y);
         c.setPenColor(QColor(QRgb(Colour)));
         for (int x = B; x > A; --x) {
             dot(x);
             c.Pause(Units);
         }
-        c.setPenColor(QColor(kSurface));
-        for (int x = B; x > A; --x) dot(x);
+        c.RestoreUnder();
         break;
     case 1:
     case 2: {
         c.setPenColor(QColor(kStartMark));
         c.DrawEllipse(B - 3, Y - 3, B + 3, Y + 3);
-        c.setPenColor(trailColour(Colour));
+        c.setPenColor(legibleShade(trailColour(Colour), QColor(kAlignmentSurface)));
         const int dir = Mode == 1 ? 1 : -1;
         for (int x = B; dir > 0 ? x < A : x > A; x += dir) {
             dot(x);
@@ -274,8 +312,7 @@ void Level2Diagram(Timeline& c) {
     for (const Text& t : kBlockTexts) c.DrawText(t.x, t.y, QString::fromUtf8(t.text));
     c.setFontColor(QColor(kRed));
     for (const Text& t : kAbbreviations) c.DrawText(t.x, t.y, QString::fromUtf8(t.text));
-    c.DrawHorizLine(30, 460, 20, 0);
-    c.DrawHorizLine(30, 460, 240, 0);
+    for (int y : kLevelBoundaries) c.DrawHorizLine(kBoundaryLeft, kBoundaryRight, y, 0);
     for (const VerticalPath& p : kVerticalPaths) {
         c.DrawVertLine(p.x, p.from, p.to, 0);
         p.head(c, p.x, p.tipY);
@@ -295,9 +332,10 @@ void MsuPath(Timeline& c) {
     moveColumn(c, kSendX, fieldsOf("BSN BIB FSN FIB LI SIO SIF"), 41, 1, 70, true,
                Tracer{140, 148, 17, 63, 1});
     addCheckAndFlags(c, 215, 95);
-    // Into level 1, out through the chart's lower edge.
+    // Into level 1, out through the chart's lower edge: the last step puts
+    // the opening flag, its top face too, below it.
     const QStringList sent = fieldsOf("F BSN BIB FSN FIB LI SIO SIF CK F");
-    moveColumn(c, kSendX, sent, 96, 1, 165, true, Tracer{140, 223, 22, 48, 1});
+    moveColumn(c, kSendX, sent, 96, 1, 174, true, Tracer{140, 223, 22, 48, 1});
     // The receiving side sees the unit upside down.
     moveColumn(c, kReceiveX, fieldsOf("F CK SIF SIO LI FIB FSN BIB BSN F"), 249, -1, 70, true,
                Tracer{340, 249, 0, 26, -1});
@@ -320,7 +358,8 @@ void LssuPath(Timeline& c) {
     moveColumn(c, kSendX, fieldsOf("BSN BIB FSN FIB LI SF"), 61, 1, 75, true, Tracer{140, 148, 12, 58, 1});
     addCheckAndFlags(c, 225, 120);
     c.Pause(200);
-    moveColumn(c, kSendX, fieldsOf("F BSN BIB FSN FIB LI SF CK F"), 121, 1, 135, true,
+    // Into level 1 until the opening flag has left the chart.
+    moveColumn(c, kSendX, fieldsOf("F BSN BIB FSN FIB LI SF CK F"), 121, 1, 149, true,
                Tracer{140, 223, 12, 38, 1});
     moveColumn(c, kReceiveX, fieldsOf("F CK SF LI FIB FSN BIB BSN F"), 264, -1, 70, true,
                Tracer{340, 249, 0, 26, -1});
@@ -353,7 +392,9 @@ void FisuPath(Timeline& c) {
 }
 
 void Chart2Click(ChartSurface* Chart2) {
-    Chart2->player()->whenIdle([Chart2] { Timeline::record(Level2Diagram).playAll(*Chart2); });
+    // At once, during a run too: the run ends and the clean diagram shows.
+    Chart2->player()->stop();
+    Timeline::record(Level2Diagram).playAll(*Chart2);
 }
 
 void BBMSUClick(ChartSurface* Chart2, QAbstractButton* by) { playOn(Chart2, MsuPath, by); }
@@ -362,6 +403,7 @@ void BBFISUClick(ChartSurface* Chart2, QAbstractButton* by) { playOn(Chart2, Fis
 
 void connectSignalPaths(ChartSurface* Chart2, QAbstractButton* BBMSU, QAbstractButton* BBLSSU,
                         QAbstractButton* BBFISU) {
+    Chart2->player()->setRestingPicture(Level2Diagram);
     QObject::connect(Chart2, &ChartSurface::clicked, Chart2, [Chart2] { Chart2Click(Chart2); });
     QObject::connect(BBMSU, &QAbstractButton::clicked, Chart2, [Chart2, BBMSU] { BBMSUClick(Chart2, BBMSU); });
     QObject::connect(BBLSSU, &QAbstractButton::clicked, Chart2, [Chart2, BBLSSU] { BBLSSUClick(Chart2, BBLSSU); });

@@ -14,13 +14,15 @@ class QAbstractButton;
 // horizontal line at height Y, one pixel per step with Pause(Units) after
 // each step:
 //   mode 0: right to left from B to A + 1 on the functional diagram, in the
-//           RGB colour Colour; when it arrives the dots are wiped again;
+//           RGB colour Colour; when it arrives the dots are wiped again and
+//           what they covered shows as before;
 //   mode 1: left to right from B to A - 1 on the alignment diagram, with a
 //           maroon start mark at B and an arrowhead at A; the dots stay;
 //   mode 2: as mode 1, right to left;
 //   any other mode draws nothing.
-// In modes 1 and 2 Colour is an index of kTrailColours; an index outside
-// the table draws black. Every mode leaves the pen black.
+// In modes 1 and 2 Colour is an index of kTrailColours, drawn in a shade
+// legible on the chart; an index outside the table draws black. Every mode
+// leaves the pen black.
 void SignalTrail(Timeline& chart, int A, int B, int Y, int Mode, int Units, int Colour);
 
 // The colours of the alignment diagram's messages, by index.
@@ -35,6 +37,10 @@ inline constexpr QRgb kTrailColours[] = {
     0x008080,  // 7 teal
 };
 QColor trailColour(int index);
+// The colour drawn for a trail colour on a chart of the colour `ground`:
+// itself where it stands out at least 3 : 1, else the lightest darker shade
+// of its hue that does (yellow and lime marks on light grey).
+QColor legibleShade(const QColor& colour, const QColor& ground);
 
 // One field of a signal unit as a labelled box of 35 x 15 px, drawn with
 // the current pen and font colour.
@@ -56,8 +62,9 @@ void LssuPath(Timeline& chart);
 void FisuPath(Timeline& chart);
 
 // Click handlers of the chart and the three buttons. The chart draws the
-// clean diagram, which also removes what an animation left; a button plays
-// its path. While a path plays, further clicks wait for its end.
+// clean diagram, which also removes what an animation left, and ends a path
+// that is playing; a button plays its path, or, while another one plays,
+// holds its own down and plays it next (the last button pressed wins).
 void Chart2Click(ChartSurface* Chart2);
 void BBMSUClick(ChartSurface* Chart2, QAbstractButton* by = nullptr);
 void BBLSSUClick(ChartSurface* Chart2, QAbstractButton* by = nullptr);

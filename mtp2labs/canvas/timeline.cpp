@@ -37,6 +37,8 @@ void CanvasOp::applyTo(ChartSurface& c) const {
     case DrawEllipse: c.DrawEllipse(a[0], a[1], a[2], a[3]); break;
     case MoveTo: c.MoveTo(a[0], a[1]); break;
     case LineTo: c.LineTo(a[0], a[1]); break;
+    case SaveUnder: c.SaveUnder(a[0], a[1], a[2], a[3]); break;
+    case RestoreUnder: c.RestoreUnder(); break;
     case PenColor: c.setPenColor(color()); break;
     case PenWidth: c.setPenWidth(a[0]); break;
     case BrushColor: c.setBrushColor(color()); break;

@@ -13,7 +13,7 @@ class ChartSurface;
 struct CanvasOp {
     enum Kind : quint8 {
         RepaintNow, DrawBox, DrawText, DrawTextAtDepth, DrawLine, DrawLineAtDepth,
-        DrawHorizLine, DrawVertLine, DrawEllipse, MoveTo, LineTo,
+        DrawHorizLine, DrawVertLine, DrawEllipse, MoveTo, LineTo, SaveUnder, RestoreUnder,
         PenColor, PenWidth, BrushColor, FontColor, FontSize, FontHeight, FontName, FontBold
     };
     Kind kind;
@@ -58,6 +58,10 @@ public:
     void DrawEllipse(int x1, int y1, int x2, int y2) { add(CanvasOp::DrawEllipse, {x1, y1, x2, y2}); }
     void MoveTo(int x, int y) { add(CanvasOp::MoveTo, {x, y}); }
     void LineTo(int x, int y) { add(CanvasOp::LineTo, {x, y}); }
+    void SaveUnder(int left, int top, int right, int bottom) {
+        add(CanvasOp::SaveUnder, {left, top, right, bottom});
+    }
+    void RestoreUnder() { add(CanvasOp::RestoreUnder, {}); }
 
     void setPenColor(const QColor& c) { add(CanvasOp::PenColor, {int(c.rgb())}); }
     void setPenWidth(int w) { add(CanvasOp::PenWidth, {w}); }

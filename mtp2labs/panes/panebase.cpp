@@ -25,6 +25,7 @@ PaneBase::PaneBase(QWidget* menu)
         {ChartBase,  {697, 1049}},
         {BBBase,     {934, 1286}},
     });
+    chartGroup(ChartBase, {BBBase});
     finishBuild();
     connectBaseAnimation(ChartBase, BBBase);
 }

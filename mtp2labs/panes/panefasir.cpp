@@ -59,6 +59,8 @@ PaneFasir::PaneFasir(QWidget* menu)
         {Chart1,     {2731, 4003}},
         {BBFas,      {3004, 4294}},
     });
+    chartGroup(Chart2, {BBMSU, BBLSSU, BBFISU});
+    chartGroup(Chart1, {BBFas});
     finishBuild();
     connectSignalPaths(Chart2, BBMSU, BBLSSU, BBFISU);
     connectAlignment(Chart1, BBFas);

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 int panePixels(int points) { return mtp::pointsToPixels(points); }
 
@@ -45,7 +46,9 @@ TheoryPane::TheoryPane(QWidget* menu, const char* name, QSize designSize, const 
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     static ScrollBarStyle* barStyle = new ScrollBarStyle;
     verticalScrollBar()->setStyle(barStyle);
+    horizontalScrollBar()->setStyle(barStyle);
     verticalScrollBar()->setSingleStep(8);
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, &TheoryPane::stopAtGroups);
     setWidgetResizable(false);
     auto* page = new QWidget;
     page->setObjectName(QString::fromLatin1(name) + QLatin1String("Page"));
@@ -138,6 +141,73 @@ QPushButton* TheoryPane::button(const char* name, QRect r, const QString& captio
 
 int TheoryPane::pageWidth() const { return width() - kChromeWidth; }
 
+void TheoryPane::chartGroup(ChartSurface* chart, std::initializer_list<QAbstractButton*> buttons) {
+    m_groups.push_back({chart, buttons});
+    for (QAbstractButton* b : buttons)
+        connect(b, &QAbstractButton::clicked, this, [this, chart] { bringIntoView(chart); });
+    // A chart and its buttons keep their size and the proportion of their
+    // centres: the page stays as wide as they need to lie wholly on it (at
+    // most as wide as designed), and a narrower pane scrolls sideways.
+    std::vector<QWidget*> controls(buttons.begin(), buttons.end());
+    controls.push_back(chart);
+    for (QWidget* w : controls) {
+        const QRect d = w->geometry();
+        const double centre = (d.left() + d.width() / 2.0) / m_designPageWidth;
+        const double half = d.width() / 2.0;
+        const int need = int(std::ceil(std::max(half / centre, half / (1.0 - centre))));
+        m_minPageWidth = std::max(m_minPageWidth, std::min(need, m_designPageWidth));
+    }
+}
+
+QRect TheoryPane::groupRect(std::size_t group) const {
+    const Group& g = m_groups[group];
+    const int view = viewport()->height();
+    QRect r = g.chart->geometry();
+    for (const QAbstractButton* b : g.buttons) r = r.united(b->geometry());
+    if (r.height() > view) r = g.chart->geometry();
+    if (r.height() > view) r.setHeight(view);
+    return r;
+}
+
+std::vector<TheoryPane::Stops> TheoryPane::groupStops() const {
+    std::vector<Stops> stops;
+    const int view = viewport()->height();
+    for (std::size_t i = 0; i < m_groups.size(); ++i) {
+        const QRect r = groupRect(i);
+        stops.push_back({r.bottom() + 1 - view, r.top()});
+    }
+    return stops;
+}
+
+void TheoryPane::bringIntoView(const ChartSurface* chart) {
+    for (std::size_t i = 0; i < m_groups.size(); ++i) {
+        if (m_groups[i].chart != chart) continue;
+        const Stops s = groupStops()[i];
+        QScrollBar* bar = verticalScrollBar();
+        // Below the group's lowest position: up to it; above its highest:
+        // down to it; between them the group is in view already.
+        if (bar->value() > s.fromBelow) bar->setValue(s.fromBelow);
+        else if (bar->value() < s.fromAbove) bar->setValue(s.fromAbove);
+    }
+}
+
+// A wheel notch or a page step that would pass over the place where a
+// chart group is wholly in view stops there first; the next one goes on.
+void TheoryPane::stopAtGroups(int action) {
+    QScrollBar* bar = verticalScrollBar();
+    // Home and End go all the way; a dragged slider goes where it is put.
+    if (action == QAbstractSlider::SliderNoAction || action == QAbstractSlider::SliderToMinimum ||
+        action == QAbstractSlider::SliderToMaximum || bar->isSliderDown())
+        return;
+    const int from = bar->value(), to = bar->sliderPosition();
+    int stop = to;
+    for (const Stops& s : groupStops()) {
+        if (to > from && s.fromAbove > from && s.fromAbove < stop) stop = s.fromAbove;
+        if (to < from && s.fromBelow < from && s.fromBelow > stop) stop = s.fromBelow;
+    }
+    if (stop != to) bar->setSliderPosition(stop);
+}
+
 void TheoryPane::finishBuild() {
     // Pictures lie over the text blocks and show the blocks through their
     // margins; the texts leave room for them.
@@ -148,7 +218,8 @@ void TheoryPane::finishBuild() {
 }
 
 void TheoryPane::followWidth() {
-    const int width = pageWidth();
+    const int width = qMax(pageWidth(), m_minPageWidth);
+    setHorizontalScrollBarPolicy(width > pageWidth() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     page()->resize(width, page()->height());
     for (const Anchored& a : m_anchored) {
         QRect g = a.control->geometry();
@@ -179,7 +250,7 @@ void TheoryPane::followWidth() {
 void TheoryPane::fitPageHeight() {
     int bottom = 0;
     for (const Anchored& a : m_anchored) bottom = qMax(bottom, a.control->geometry().bottom() + 1);
-    page()->resize(pageWidth(), bottom);
+    page()->resize(page()->width(), bottom);
 }
 
 void TheoryPane::switchLayout(const QWidget* firstText, int threshold) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QAbstractButton>
 #include <QColor>
 #include <QFont>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QRect>
 #include <QScrollArea>
 #include <QString>
+#include <initializer_list>
 #include <vector>
 
 #include "canvas/chartsurface.h"
@@ -28,7 +30,7 @@ public:
     TheoryPane(QWidget* menu, const char* name, QSize designSize, const QColor& colour);
 
     QWidget* page() const { return widget(); }
-    // Width of the page: the pane less its frame and scroll bar.
+    // Width of the page in view: the pane less its frame and scroll bar.
     int pageWidth() const;
     QColor colour() const { return m_colour; }
 
@@ -42,6 +44,15 @@ public:
     };
     // The pane's layout table, in the order the resize handler applies it.
     const std::vector<Row>& layoutTable() const { return m_rows; }
+    // Where the page of a chart group is wholly in view: the scroll
+    // positions that show it with the least movement from above and from
+    // below (one position if the group is as high as the view). A group
+    // higher than the view is reduced to its chart, a chart higher than
+    // the view to its top.
+    struct Stops { int fromAbove, fromBelow; };
+    std::vector<Stops> groupStops() const;
+    // Scrolls so that a group is wholly in view, moving as little as it can.
+    void bringIntoView(const ChartSurface* chart);
 
 protected:
     enum Anchor { LeftTopRight, LeftTop, TopOnly };
@@ -58,6 +69,9 @@ protected:
     QPushButton* button(const char* name, QRect r, const QString& caption, const QFont& font);
 
     void setLayoutTable(std::vector<Row> rows) { m_rows = std::move(rows); }
+    // A chart and the buttons that play on it: a button brings the group
+    // wholly into view, and scrolling stops once on the way where it is.
+    void chartGroup(ChartSurface* chart, std::initializer_list<QAbstractButton*> buttons);
     // Called once by each pane when its controls and table are built.
     void finishBuild();
 
@@ -81,11 +95,21 @@ private:
     void followWidth();
     void fitPageHeight();
     void makeRoomForTexts();
+    QRect groupRect(std::size_t group) const;
+    void stopAtGroups(int action);
 
     QColor m_colour;
     int m_designPageWidth;
     std::vector<Anchored> m_anchored;
     std::vector<Row> m_rows;
+    struct Group {
+        ChartSurface* chart;
+        std::vector<QAbstractButton*> buttons;
+    };
+    std::vector<Group> m_groups;
+    // The page is never narrower than this; a narrower pane scrolls it
+    // sideways.
+    int m_minPageWidth = 0;
 };
 
 // Points to pixels on the 96-dpi screen the panes were laid out for.

@@ -28,6 +28,7 @@ PanePCP::PanePCP(QWidget* menu)
         {ChartPCP,   {499, 747}},
         {BBPCP,      {733, 981}},
     });
+    chartGroup(ChartPCP, {BBPCP});
     finishBuild();
     connectPcpAnimation(ChartPCP, BBPCP);
 }

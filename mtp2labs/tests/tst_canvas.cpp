@@ -52,6 +52,7 @@ private slots:
     void playerAppliesWhatIsDueByElapsedTime();
     void waitingActionsRunWhenTheScriptEnds();
     void hidingTheSurfaceStopsItsPlayer();
+    void aRunCutShortGivesWayToTheRestingPicture();
 };
 
 void TestCanvas::drawBox_data() {
@@ -319,6 +320,40 @@ void TestCanvas::hidingTheSurfaceStopsItsPlayer() {
     clock.ms = 1000;
     chart->player()->tick();
     QVERIFY(!ran);
+}
+
+// Stopped mid-run, a surface with a resting picture shows it; one without
+// keeps the frame; a run that had ended keeps its last picture.
+void TestCanvas::aRunCutShortGivesWayToTheRestingPicture() {
+    FakeClock clock;
+    const auto resting = [](Timeline& t) {
+        t.RepaintNow();
+        t.setPenColor(Qt::blue);
+        t.DrawLine(0, 5, 10, 5);
+    };
+    for (bool withResting : {true, false}) {
+        Fixture f;
+        AnimationPlayer& p = *f.chart.player();
+        p.setClock(clock.fn());
+        if (withResting) p.setRestingPicture(resting);
+        clock.ms = 0;
+        p.play(twoLines());
+        clock.ms = 16;
+        p.tick();
+        p.stop();
+        QCOMPARE(f.at(0, 0), withResting ? kEmpty : kPen);
+        QCOMPARE(f.at(0, 5), withResting ? QColor(Qt::blue) : kEmpty);
+    }
+    Fixture g;
+    g.chart.player()->setClock(clock.fn());
+    g.chart.player()->setRestingPicture(resting);
+    clock.ms = 0;
+    g.chart.player()->play(twoLines());
+    clock.ms = 25;
+    g.chart.player()->tick();
+    g.chart.player()->stop();
+    QCOMPARE(g.at(0, 2), kPen);
+    QCOMPARE(g.at(0, 5), kEmpty);
 }
 
 QTEST_MAIN(TestCanvas)

@@ -121,7 +121,7 @@ private slots:
     void bufferRowsTakeTheLastCaptionsColour();
     void chartClickDrawsTheEmptyScene_data();
     void chartClickDrawsTheEmptyScene();
-    void clicksDuringARunWaitForItsEnd();
+    void clicksDuringARun();
     void closingTheWindowMidRunIsClean();
 };
 
@@ -281,25 +281,33 @@ void TestErrorCorrection::chartClickDrawsTheEmptyScene() {
     QCOMPARE(pane.image(), played(frame, pcr, 0));
 }
 
-// While an animation plays, the chart and the button wait: the picture goes
-// on undisturbed, and when it ends the clicks run in their order.
-void TestErrorCorrection::clicksDuringARunWaitForItsEnd() {
+// While an animation plays, a press on its button waits, held down, and
+// plays it again when it ends; a click on the chart ends it at once with
+// the empty scene.
+void TestErrorCorrection::clicksDuringARun() {
     Pane pane(true);
+    pane.show();
     const Timeline pcr = Timeline::record(PcrAnimation);
+    const Timeline frame = Timeline::record([](Timeline& c) { LinkScene(c, kTheoryLinkScene).DrawLinkFrame(); });
     QTest::mouseClick(pane.button, Qt::LeftButton);
     QVERIFY(pane.chart->player()->isPlaying());
     pane.runTo(5000);
     QCOMPARE(pane.image(), played(pcr, true, 5000));
-    QTest::mouseClick(pane.chart, Qt::LeftButton);
     QTest::mouseClick(pane.button, Qt::LeftButton);
+    QVERIFY(pane.button->isChecked());
     QCOMPARE(pane.image(), played(pcr, true, 5000));
 
-    pane.runTo(pcr.durationMs());  // ends; the chart click clears, the button starts again
+    pane.runTo(pcr.durationMs());  // ends; the button starts it again
     QVERIFY(pane.chart->player()->isPlaying());
+    QVERIFY(pane.button->isChecked());
     QCOMPARE(pane.image(), played(pcr, true, 0));
-    pane.runTo(2 * pcr.durationMs());
+    pane.runTo(pcr.durationMs() + 3000);
+    QTest::mouseClick(pane.chart, Qt::LeftButton);
     QVERIFY(!pane.chart->player()->isPlaying());
-    QCOMPARE(pane.image(), played(pcr, true, pcr.durationMs()));
+    QVERIFY(!pane.button->isChecked());
+    QCOMPARE(pane.image(), played(frame, true, 0));
+    pane.runTo(3 * pcr.durationMs());
+    QCOMPARE(pane.image(), played(frame, true, 0));
 }
 
 void TestErrorCorrection::closingTheWindowMidRunIsClean() {
@@ -307,12 +315,15 @@ void TestErrorCorrection::closingTheWindowMidRunIsClean() {
     pane->show();
     QTest::mouseClick(pane->button, Qt::LeftButton);
     pane->runTo(3000);
-    QTest::mouseClick(pane->chart, Qt::LeftButton);  // waits for the end
-    const QImage atClose = pane->image();
+    QTest::mouseClick(pane->button, Qt::LeftButton);  // waits for the end
     pane->menu.close();
     QVERIFY(!pane->chart->player()->isPlaying());
     pane->runTo(60000);
-    QCOMPARE(pane->image(), atClose);  // neither the rest nor the waiting click ran
+    // Neither the rest nor the waiting run played; the chart is not left
+    // with the frame where the run stood, but with the empty scene.
+    const Timeline frame = Timeline::record([](Timeline& c) { LinkScene(c, kTheoryLinkScene).DrawLinkFrame(); });
+    QCOMPARE(pane->image(), played(frame, false, 0));
+    QVERIFY(!pane->button->isChecked());
 
     // Destroyed while playing: nothing is left to fire.
     pane->show();

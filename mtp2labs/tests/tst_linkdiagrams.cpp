@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+
 using Script = void (*)(Timeline&);
 Q_DECLARE_METATYPE(Script)
 
@@ -123,6 +126,28 @@ QColor inkColour(const QImage& img, QRect r, const QColor& background) {
     return best;
 }
 
+double luminance(const QColor& c) {
+    auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A mark in a named colour on the alignment chart: the colour itself where
+// it stands out at least 3 : 1, else a darker shade of the same hue that does.
+void verifyMarkColour(const QColor& drawn, const QColor& named) {
+    if (contrast(named, kChart1Empty) >= 3.0) {
+        QCOMPARE(drawn, named);
+        return;
+    }
+    QCOMPARE(drawn.hsvHue(), named.hsvHue());
+    QCOMPARE(drawn.hsvSaturation(), named.hsvSaturation());
+    QVERIFY(drawn.value() < named.value());
+    QVERIFY2(contrast(drawn, kChart1Empty) >= 3.0, qPrintable(drawn.name()));
+}
+
 // The text drawn at (x, y), and the font colour it was drawn in.
 struct Written { QString text; QColor colour; };
 Written writtenAt(const Timeline& t, int x, int y) {
@@ -152,6 +177,8 @@ private slots:
     void cleanDiagramAfterAChartClick();
     void pathsEndAsTabled_data();
     void pathsEndAsTabled();
+    void pathsKeepTheDiagramAndLeaveTheSendSide_data();
+    void pathsKeepTheDiagramAndLeaveTheSendSide();
     void columnsBuildAndKeepTheirOrder_data();
     void columnsBuildAndKeepTheirOrder();
     void boxesOutsideTheChartAreClipped();
@@ -161,8 +188,10 @@ private slots:
     void alignmentTexts_data();
     void alignmentTexts();
     void chart1ClickDrawsTheEmptyFrame();
-    void clicksDuringARunWaitForItsEnd_data();
-    void clicksDuringARunWaitForItsEnd();
+    void runsCutShortLeaveACleanChart_data();
+    void runsCutShortLeaveACleanChart();
+    void finishedPictureStaysWhenShownAgain();
+    void theLastChoiceWaitsHeldDown();
     void closingOrLeavingMidRunIsClean();
 };
 
@@ -172,16 +201,16 @@ void TestLinkDiagrams::nominalDurations_data() {
     QTest::addColumn<int>("ms");
     QTest::newRow("MSU") << Script(MsuPath)
         << column(110) + trail(50, 73, 2) + 4 * trail(50, 73, 3) + 5 * 5  // down from level 3, header
-               + column(70) + kCloseUnit + column(165)                      // to level 1
+               + column(70) + kCloseUnit + column(174)                      // out through level 1
                + column(70) + kStrip + column(110) + kTakeHeader            // up the receiving side
                + column(110)                                                // on up to level 3
-        << 17245;
+        << 17380;
     QTest::newRow("LSSU") << Script(LssuPath)
         << trail(55, 175, 2) + 50 + column(50) + 5 * trail(50, 73, 4) + 6  // status field, header
-               + column(75) + kCloseUnit + 200 + column(135)                // to level 1
+               + column(75) + kCloseUnit + 200 + column(149)                // out through level 1
                + column(70) + kStrip + column(110) + kTakeHeader            // up the receiving side
                + column(25) + trail(314, 430, 3)                            // to initial alignment
-        << 19480;
+        << 19690;
     QTest::newRow("FISU") << Script(FisuPath)
         << 5 * trail(50, 73, 4) + 50 + column(90) + kCloseUnit + 200 + column(135)
                + column(90) + kStrip + column(90) + kTakeHeader
@@ -258,6 +287,8 @@ void TestLinkDiagrams::trailColours_data() {
     QTest::newRow("far out") << 123456 << kBlack;
 }
 
+// The table's colours, the light ones (lime, yellow, fuchsia, aqua) in a
+// darker shade of their hue that reads on the chart's light grey.
 void TestLinkDiagrams::trailColours() {
     QFETCH(int, index);
     QFETCH(QColor, colour);
@@ -265,10 +296,10 @@ void TestLinkDiagrams::trailColours() {
         const Timeline t = Timeline::record([&](Timeline& c) { SignalTrail(c, mode == 1 ? 40 : 5, mode == 1 ? 5 : 40, 10, mode, 1, index); });
         ChartSurface s;
         s.resize(50, 20);
-        s.setEmptyColor(Qt::white);
+        s.setEmptyColor(kChart1Empty);
         t.playAll(s);
-        QCOMPARE(s.image().pixelColor(22, 10), colour);
-        QCOMPARE(s.image().pixelColor(22, 9), colour);  // a dot is 2 x 2
+        verifyMarkColour(s.image().pixelColor(22, 10), colour);
+        QCOMPARE(s.image().pixelColor(22, 9), s.image().pixelColor(22, 10));  // a dot is 2 x 2
     }
 }
 
@@ -289,20 +320,30 @@ void TestLinkDiagrams::unknownTrailModesDrawNothing() {
     QVERIFY(Timeline::record([](Timeline& c) { LinkMessage(c, 0, 40, "MSU", 1); }).ops().empty());
 }
 
-// Mode 0 runs right to left in its colour, and the whole trail is wiped to
-// the chart's grey once it has arrived; the pen is black afterwards.
+// Mode 0 runs right to left in its colour over an arrow of the diagram;
+// once it has arrived the whole trail is wiped and the arrow shows unbroken
+// again; the pen is black afterwards.
 void TestLinkDiagrams::fieldTrailIsWipedWhenItArrives() {
-    const Timeline t = Timeline::record([](Timeline& c) { SignalTrail(c, 10, 40, 12, 0, 2, 0x0A0000); });
+    const Timeline t = Timeline::record([](Timeline& c) {
+        c.RepaintNow();
+        c.setPenColor(kBlack);
+        c.DrawVertLine(30, 2, 18, 0);
+        SignalTrail(c, 10, 40, 12, 0, 2, 0x0A0000);
+    });
     QCOMPARE(t.durationMs(), 30 * 2 * 5);
     ChartSurface s;
     s.resize(50, 20);
     s.setEmptyColor(kChart2Empty);
     t.playTo(s, 20 * 2 * 5 - 1);
     QCOMPARE(s.image().pixelColor(40, 12), QColor(0x0A0000));
+    QCOMPARE(s.image().pixelColor(30, 11), QColor(0x0A0000));
     QCOMPARE(s.image().pixelColor(21, 12), QColor(0x0A0000));
     QCOMPARE(s.image().pixelColor(19, 12), kChart2Empty);
     t.playAll(s);
-    QCOMPARE(colours(s.image(), s.image().rect()), QSet<QRgb>{kChart2Empty.rgb()});
+    const QImage img = s.image();
+    for (int y = 2; y < 18; ++y) QCOMPARE(img.pixelColor(30, y), kBlack);
+    QCOMPARE(colours(img, QRect(0, 0, 30, 20)), QSet<QRgb>{kChart2Empty.rgb()});
+    QCOMPARE(colours(img, QRect(31, 0, 19, 20)), QSet<QRgb>{kChart2Empty.rgb()});
     QCOMPARE(t.ops().back().color(), kBlack);
 }
 
@@ -394,6 +435,31 @@ void TestLinkDiagrams::pathsEndAsTabled() {
     }
 }
 
+void TestLinkDiagrams::pathsKeepTheDiagramAndLeaveTheSendSide_data() {
+    QTest::addColumn<Script>("script");
+    QTest::newRow("MSU") << Script(MsuPath);
+    QTest::newRow("LSSU") << Script(LssuPath);
+    QTest::newRow("FISU") << Script(FisuPath);
+}
+
+// Whatever passed over the diagram, trails and columns, gave back what lay
+// under it: no pixel of the clean diagram is bare chart at the end (the
+// arrows the trails cross, the level boundaries the columns cross). And
+// the unit sent has left the chart through level 1, the opening flag too.
+void TestLinkDiagrams::pathsKeepTheDiagramAndLeaveTheSendSide() {
+    QFETCH(Script, script);
+    const QImage clean = finished(Level2Diagram);
+    const QImage img = finished(script);
+    const QRgb bare = kChart2Empty.rgb();
+    for (int y = 0; y < clean.height(); ++y)
+        for (int x = 0; x < clean.width(); ++x)
+            if (clean.pixel(x, y) != bare)
+                QVERIFY2(img.pixel(x, y) != bare, qPrintable(QString("wiped at %1,%2").arg(x).arg(y)));
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < 62; ++x)
+            QVERIFY2(img.pixel(x, y) == clean.pixel(x, y), qPrintable(QString("left at %1,%2").arg(x).arg(y)));
+}
+
 void TestLinkDiagrams::columnsBuildAndKeepTheirOrder_data() {
     QTest::addColumn<Script>("script");
     QTest::addColumn<QStringList>("sent");
@@ -440,7 +506,7 @@ void TestLinkDiagrams::boxesOutsideTheChartAreClipped() {
     QCOMPARE(img.pixelColor(462, 0), kField);  // the bottom rows of SIF's front face
     // Half-way through the descent into level 1 the column is cut at the
     // lower edge.
-    const int intoLevel1Ends = 3449 - column(110) - kTakeHeader - column(110) - kStrip - column(70);
+    const int intoLevel1Ends = 3476 - column(110) - kTakeHeader - column(110) - kStrip - column(70);
     const QImage mid = played(msu, true, (intoLevel1Ends - 100) * 5);
     QVERIFY(anyOf(mid, QRect(17, 255, 35, 10), kField));
 }
@@ -476,9 +542,11 @@ void TestLinkDiagrams::alignmentDiagramAsTabled() {
     QFETCH(QColor, colour);
     static const QImage img = finished(AlignmentDiagram, false);
     const int from = kind == 1 ? 220 : 420, to = kind == 1 ? 390 : 250, dir = kind == 1 ? 1 : -1;
-    for (int x = from; x != to; x += dir) QCOMPARE(img.pixelColor(x, y), colour);
-    QCOMPARE(img.pixelColor(to, y), colour);                      // the arrowhead's tip
-    QVERIFY(anyOf(img, QRect(to - dir * 4, y - 3, 1, 2), colour));
+    const QColor mark = img.pixelColor(from + dir * 10, y);
+    verifyMarkColour(mark, colour);
+    for (int x = from; x != to; x += dir) QCOMPARE(img.pixelColor(x, y), mark);
+    QCOMPARE(img.pixelColor(to, y), mark);                        // the arrowhead's tip
+    QVERIFY(anyOf(img, QRect(to - dir * 4, y - 3, 1, 2), mark));
     // The start mark: its side away from the message, off the time lines.
     QVERIFY(anyOf(img, QRect(qMin(from - dir * 3, from - dir * 2), y - 3, 2, 6), kMaroon));
     // The label beside the sending time line, in black.
@@ -543,75 +611,119 @@ void TestLinkDiagrams::chart1ClickDrawsTheEmptyFrame() {
     QCOMPARE(inkColour(img, QRect(210, 10, 14, 11), QColor(0xE6F9F2)), kBlack);
 }
 
-void TestLinkDiagrams::clicksDuringARunWaitForItsEnd_data() {
+void TestLinkDiagrams::runsCutShortLeaveACleanChart_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<Script>("script");
     QTest::addColumn<bool>("chart2");
-    QTest::newRow("BBMSU") << "BBMSU" << Script(MsuPath) << true;
-    QTest::newRow("BBLSSU") << "BBLSSU" << Script(LssuPath) << true;
-    QTest::newRow("BBFISU") << "BBFISU" << Script(FisuPath) << true;
-    QTest::newRow("BBFas") << "BBFas" << Script(AlignmentDiagram) << false;
+    QTest::addColumn<double>("at");
+    QTest::addColumn<bool>("byChartClick");
+    struct Run { const char* button; Script script; bool chart2; };
+    for (Run r : {Run{"BBMSU", MsuPath, true}, Run{"BBLSSU", LssuPath, true}, Run{"BBFISU", FisuPath, true},
+                  Run{"BBFas", AlignmentDiagram, false}})
+        for (double at : {0.02, 0.29, 0.5, 0.77, 0.995})
+            for (bool click : {false, true})
+                QTest::addRow("%s at %.1f %%, %s", r.button, at * 100, click ? "chart clicked" : "window hidden")
+                    << r.button << r.script << r.chart2 << at << click;
 }
 
-// While a script plays, the window goes on working; a second click on its
-// button or on its chart waits, and then runs in order.
-void TestLinkDiagrams::clicksDuringARunWaitForItsEnd() {
+// A run is ended before its time: the test begins (the menu window hides)
+// or the student clicks the chart. At once the chart shows its clean
+// picture, not the frame where the run stood, and nothing more is drawn.
+void TestLinkDiagrams::runsCutShortLeaveACleanChart() {
     QFETCH(QString, button);
     QFETCH(Script, script);
     QFETCH(bool, chart2);
+    QFETCH(double, at);
+    QFETCH(bool, byChartClick);
     Host host;
     ChartSurface* chart = chart2 ? host.chart2 : host.chart1;
-    const Timeline t = Timeline::record(script);
+    const QImage clean = played(Timeline::record(chart2 ? Level2Diagram : AlignmentFrame), chart2, 0);
+    const int duration = Timeline::record(script).durationMs();
     QTest::mouseClick(host.button(qPrintable(button)), Qt::LeftButton);
+    host.runTo(qint64(at * duration));
     QVERIFY(chart->player()->isPlaying());
-    host.runTo(5000);
-    QCOMPARE(chart->image(), played(t, chart2, 5000));
-    QTest::mouseClick(host.button(qPrintable(button)), Qt::LeftButton);
-    QTest::mouseClick(chart, Qt::LeftButton);
-    host.runTo(6000);
-    QCOMPARE(chart->image(), played(t, chart2, 6000));
-
-    host.runTo(t.durationMs());  // ends; the second run starts from the clean picture
-    QVERIFY(chart->player()->isPlaying());
-    QCOMPARE(chart->image(), played(t, chart2, 0));
-    host.runTo(2 * t.durationMs());  // ends; then the chart click
+    QVERIFY(chart->image() != clean);
+    if (byChartClick) {
+        QTest::mouseClick(chart, Qt::LeftButton);
+    } else {
+        host.menu.hide();
+        host.menu.show();
+    }
     QVERIFY(!chart->player()->isPlaying());
-    QCOMPARE(chart->image(), played(Timeline::record(chart2 ? Level2Diagram : AlignmentFrame), chart2, 0));
+    QVERIFY(!host.button(qPrintable(button))->isChecked());
+    QCOMPARE(chart->image(), clean);
+    host.runTo(2 * duration);
+    QCOMPARE(chart->image(), clean);
+}
+
+// A run that has ended keeps its picture when the window hides and shows.
+void TestLinkDiagrams::finishedPictureStaysWhenShownAgain() {
+    Host host;
+    QTest::mouseClick(host.button("BBLSSU"), Qt::LeftButton);
+    QTest::mouseClick(host.button("BBFas"), Qt::LeftButton);
+    host.runTo(60000);
+    host.menu.hide();
+    host.menu.show();
+    QCOMPARE(host.chart2->image(), finished(LssuPath));
+    QCOMPARE(host.chart1->image(), finished(AlignmentDiagram, false));
+}
+
+// While MSU plays, the student presses LSSU three times and then FISU: the
+// running MSU and the waiting FISU are held down, LSSU is up again, and
+// FISU plays next from the clean diagram. A press on the running button
+// itself asks for it once more.
+void TestLinkDiagrams::theLastChoiceWaitsHeldDown() {
+    Host host;
+    QPushButton* msu = host.button("BBMSU");
+    QPushButton* lssu = host.button("BBLSSU");
+    QPushButton* fisu = host.button("BBFISU");
+    AnimationPlayer* player = host.chart2->player();
+    auto held = [&] { return QList<bool>{msu->isChecked(), lssu->isChecked(), fisu->isChecked()}; };
+    const Timeline msuRun = Timeline::record(MsuPath), fisuRun = Timeline::record(FisuPath);
+
+    QTest::mouseClick(msu, Qt::LeftButton);
+    QCOMPARE(held(), (QList<bool>{true, false, false}));
+    host.runTo(5000);
+    for (int i = 0; i < 3; ++i) QTest::mouseClick(lssu, Qt::LeftButton);
+    QCOMPARE(held(), (QList<bool>{true, true, false}));
+    QCOMPARE(player->waitingButton(), lssu);
+    QTest::mouseClick(fisu, Qt::LeftButton);
+    QCOMPARE(held(), (QList<bool>{true, false, true}));
+    QCOMPARE(player->waitingButton(), fisu);
+    // The focus moving elsewhere lets no button up.
+    lssu->setFocus();
+    QCOMPARE(held(), (QList<bool>{true, false, true}));
+    host.runTo(6000);
+    QCOMPARE(host.chart2->image(), played(msuRun, true, 6000));  // MSU goes on undisturbed
+
+    host.runTo(msuRun.durationMs());
+    QCOMPARE(player->runningButton(), fisu);
+    QCOMPARE(held(), (QList<bool>{false, false, true}));
+    QCOMPARE(host.chart2->image(), played(fisuRun, true, 0));
+    QTest::mouseClick(fisu, Qt::LeftButton);  // again, once it has ended
+    QCOMPARE(held(), (QList<bool>{false, false, true}));
+    host.runTo(msuRun.durationMs() + fisuRun.durationMs());
+    QVERIFY(player->isPlaying());
+    QCOMPARE(host.chart2->image(), played(fisuRun, true, 0));
+    QCOMPARE(held(), (QList<bool>{false, false, true}));
+    host.runTo(msuRun.durationMs() + 2 * fisuRun.durationMs());
+    QVERIFY(!player->isPlaying());
+    QCOMPARE(held(), (QList<bool>{false, false, false}));
+    QCOMPARE(host.chart2->image(), finished(FisuPath));
 }
 
 void TestLinkDiagrams::closingOrLeavingMidRunIsClean() {
-    {
-        // The menu window hides the pane (the test begins): both charts stop.
-        Host host;
-        QTest::mouseClick(host.button("BBMSU"), Qt::LeftButton);
-        QTest::mouseClick(host.button("BBFas"), Qt::LeftButton);
-        host.runTo(3000);
-        QTest::mouseClick(host.button("BBLSSU"), Qt::LeftButton);  // waits
-        const QImage two = host.chart2->image(), one = host.chart1->image();
-        host.menu.hide();
-        QVERIFY(!host.chart2->player()->isPlaying());
-        QVERIFY(!host.chart1->player()->isPlaying());
-        host.runTo(60000);
-        QCOMPARE(host.chart2->image(), two);
-        QCOMPARE(host.chart1->image(), one);
-        // Shown again, the charts work as before.
-        host.menu.show();
-        QTest::mouseClick(host.button("BBFISU"), Qt::LeftButton);
-        QVERIFY(host.chart2->player()->isPlaying());
-    }
-    {
-        // Closed, then destroyed while playing: nothing is left to fire.
-        auto* host = new Host;
-        QTest::mouseClick(host->button("BBFas"), Qt::LeftButton);
-        host->runTo(2000);
-        host->menu.close();
-        QVERIFY(!host->chart1->player()->isPlaying());
-        host->menu.show();
-        QTest::mouseClick(host->button("BBFISU"), Qt::LeftButton);
-        QVERIFY(host->chart2->player()->isPlaying());
-        delete host;
-        QTest::qWait(0);
-    }
+    // Closed, then destroyed while playing: nothing is left to fire.
+    auto* host = new Host;
+    QTest::mouseClick(host->button("BBFas"), Qt::LeftButton);
+    host->runTo(2000);
+    host->menu.close();
+    QVERIFY(!host->chart1->player()->isPlaying());
+    host->menu.show();
+    QTest::mouseClick(host->button("BBFISU"), Qt::LeftButton);
+    QVERIFY(host->chart2->player()->isPlaying());
+    delete host;
+    QTest::qWait(0);
 }
 
 QTEST_MAIN(TestLinkDiagrams)

@@ -4,8 +4,13 @@
 #include "panes/panekit.h"
 #include "panes/panes.h"
 
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -80,6 +85,11 @@ private slots:
     void textsShowWhole();
     void picturesFitTheirPlaces();
     void statusIndicationsLineByLine();
+    void chartGroupsComeWhollyIntoView_data();
+    void chartGroupsComeWhollyIntoView();
+    void narrowPaneScrollsSideways_data();
+    void narrowPaneScrollsSideways();
+    void levelTwoFactsAgreeWithQ703();
 };
 
 void TestPanes::factoriesBuildHiddenNamedPanes() {
@@ -462,6 +472,167 @@ void TestPanes::statusIndicationsLineByLine() {
         QCoreApplication::processEvents();
         QCOMPARE(memo->textLines().size(), expected.size());
     }
+}
+
+void TestPanes::chartGroupsComeWhollyIntoView_data() {
+    QTest::addColumn<QString>("pane");
+    QTest::addColumn<QString>("chart");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<int>("paneHeight");
+    for (int height : {305, 600}) {
+        QTest::addRow("Chart2, pane %d high", height) << "ScrollBoxFasir" << "Chart2"
+                                                     << QStringList{"BBMSU", "BBLSSU", "BBFISU"} << height;
+        QTest::addRow("Chart1, pane %d high", height) << "ScrollBoxFasir" << "Chart1" << QStringList{"BBFas"}
+                                                     << height;
+        QTest::addRow("ChartPCP, pane %d high", height) << "ScrollBoxPCP" << "ChartPCP" << QStringList{"BBPCP"}
+                                                       << height;
+        QTest::addRow("ChartBase, pane %d high", height) << "ScrollBoxBase" << "ChartBase"
+                                                        << QStringList{"BBBase"} << height;
+    }
+}
+
+namespace {
+// The chart and its buttons, in the page's coordinates.
+QRect groupOf(const Host& host, const QString& chart, const QStringList& buttons) {
+    QRect r = host.child(chart)->geometry();
+    for (const QString& b : buttons) r = r.united(host.child(b)->geometry());
+    return r;
+}
+bool wholly(const TheoryPane* pane, QRect r) {
+    const int top = pane->verticalScrollBar()->value();
+    return r.top() >= top && r.bottom() < top + pane->viewport()->height();
+}
+} // namespace
+
+// A student can see a chart and its buttons whole. Pressed where its chart
+// is partly out of view, above or below, an animation button scrolls the
+// pane so that the group is wholly in view, and no further than it must.
+// Turned notch by notch down the page and back up, the wheel stops once on
+// the way where the group is wholly in view (24-pixel notches would skip
+// over it), and never passes the page's end.
+void TestPanes::chartGroupsComeWhollyIntoView() {
+    QFETCH(QString, pane);
+    QFETCH(QString, chart);
+    QFETCH(QStringList, buttons);
+    QFETCH(int, paneHeight);
+    Host host(pane);
+    host.pane->resize(517, paneHeight);
+    QCoreApplication::processEvents();
+    const QRect group = groupOf(host, chart, buttons);
+    const int view = host.pane->viewport()->height();
+    QScrollBar* bar = host.pane->verticalScrollBar();
+    QVERIFY(group.height() <= view);
+    for (int start : {group.top() - view + 30, group.top() + 10}) {
+        for (const QString& name : buttons) {
+            bar->setValue(start);
+            auto* b = qobject_cast<QPushButton*>(host.child(name));
+            QTest::mouseClick(b, Qt::LeftButton);
+            QVERIFY2(wholly(host.pane, group), qPrintable(name));
+            const int least = start < group.top() ? group.bottom() + 1 - view : group.top();
+            QCOMPARE(bar->value(), qMin(least, bar->maximum()));
+        }
+    }
+    // Already in view: the pane stays where it is.
+    const int inView = qMin(group.bottom() + 2 - view, bar->maximum());
+    bar->setValue(inView);
+    QTest::mouseClick(qobject_cast<QPushButton*>(host.child(buttons.first())), Qt::LeftButton);
+    QCOMPARE(bar->value(), inView);
+
+    auto notch = [&](int dir) {
+        const QPoint at = host.pane->viewport()->rect().center();
+        QWheelEvent e(at, host.pane->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120 * dir), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(host.pane->viewport(), &e);
+        return bar->value();
+    };
+    for (int dir : {1, -1}) {
+        bar->setValue(dir > 0 ? 0 : bar->maximum());
+        bool seen = wholly(host.pane, group);
+        int last = bar->value();
+        for (int i = 0; i < 1000; ++i) {
+            const int now = notch(dir);
+            QVERIFY(qAbs(now - last) <= 24);
+            seen = seen || wholly(host.pane, group);
+            if (now == last) break;
+            last = now;
+        }
+        QVERIFY2(seen, dir > 0 ? "going down" : "going up");
+        QCOMPARE(bar->value(), dir > 0 ? bar->maximum() : 0);
+    }
+    // The end of the page is one step away, whatever lies between.
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    QCOMPARE(bar->value(), bar->maximum());
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    QCOMPARE(bar->value(), 0);
+}
+
+void TestPanes::narrowPaneScrollsSideways_data() {
+    QTest::addColumn<QString>("pane");
+    QTest::addColumn<QStringList>("charts");
+    QTest::newRow("Fasir") << "ScrollBoxFasir" << QStringList{"Chart2", "Chart1"};
+    QTest::newRow("PCP") << "ScrollBoxPCP" << QStringList{"ChartPCP"};
+    QTest::newRow("Base") << "ScrollBoxBase" << QStringList{"ChartBase"};
+}
+
+// Narrower than its charts, a pane keeps its page as wide as designed and
+// shows a horizontal scroll bar that reaches every chart's right edge; at
+// the normal width and wider there is none.
+void TestPanes::narrowPaneScrollsSideways() {
+    QFETCH(QString, pane);
+    QFETCH(QStringList, charts);
+    Host host(pane);
+    for (int width : {378, 450}) {
+        host.pane->resize(width, 305);
+        QCoreApplication::processEvents();
+        QScrollBar* across = host.pane->horizontalScrollBar();
+        QVERIFY(across->isVisible());
+        for (const QString& name : charts) {
+            const QRect c = host.child(name)->geometry();
+            QVERIFY2(c.left() >= -3 && c.right() < host.pane->page()->width(), qPrintable(name));
+            QVERIFY(c.right() + 1 <= across->maximum() + host.pane->viewport()->width());
+        }
+    }
+    const int design = pane == QLatin1String("ScrollBoxPCP") ? 518 : 517;
+    for (int width : {design, 800}) {
+        host.pane->resize(width, 305);
+        QCoreApplication::processEvents();
+        QVERIFY(!host.pane->horizontalScrollBar()->isVisible());
+        QCOMPARE(host.pane->page()->width(), width - 20);
+    }
+}
+
+// What the pane of work 2 states about level 2, against Q.703: the timers'
+// ranges (12.3), the proving periods as 2^16 and 2^12 octets at 64 kbit/s,
+// the alignment error rate monitor's octet counting (10.3: one count per
+// N = 16 octets), and which block sends which status indication.
+void TestPanes::levelTwoFactsAgreeWithQ703() {
+    Host host("ScrollBoxFasir");
+    const QString text = static_cast<PaneText*>(host.child("Memo13"))->text();
+    // Whole numbers as they are, others to a tenth, with a decimal comma.
+    auto decimal = [](double v) {
+        return v == std::floor(v) ? QString::number(int(v)) : QString::number(v, 'f', 1).replace('.', ',');
+    };
+    struct Timer { int n; double low, high; const char* unit; };
+    for (Timer t : {Timer{1, 40, 50, "с"}, {2, 5, 50, "с"}, {3, 1, 2, "с"}, {5, 80, 120, "мс"}, {6, 3, 6, "с"},
+                    {7, 0.5, 2, "с"}}) {
+        const QString line = QStringLiteral("Т%1 – ").arg(t.n);
+        const int at = text.indexOf(u'\n' + line);
+        QVERIFY2(at >= 0, qPrintable(line));
+        const QString range = decimal(t.low) + " – " + decimal(t.high) + ' ' + QString::fromUtf8(t.unit);
+        QVERIFY2(text.mid(at, text.indexOf(u'\n', at + 1) - at).contains(range), qPrintable(line + range));
+    }
+    const double octetSeconds = 8.0 / 64000;
+    QVERIFY(text.contains(QStringLiteral("%1 байтовых интервалов, то есть %2 с").arg(1 << 16).arg(decimal(65536 * octetSeconds))));
+    QVERIFY(text.contains(QStringLiteral("%1 интервалов, то есть %2 с").arg(1 << 12).arg(decimal(4096 * octetSeconds))));
+    // The alignment error rate monitor's paragraph tells its octet counting.
+    const int aerm = text.indexOf("Монитор ошибок при вхождении в связь МОВС");
+    QVERIFY(aerm >= 0);
+    QVERIFY(text.mid(aerm, text.indexOf(u'\n', aerm) - aerm).contains("за каждые 16 принятых байт"));
+    // SIO, SIN, SIE from initial alignment control; SIOS, SIPO from link
+    // state control; no sentence gives all status units to one block.
+    QVERIFY(text.contains("индикации СИО, СИН и СИА – блок управления вхождением в связь (УВС), "
+                          "индикации СИНР и СИПО – блок управления состоянием звена (УСЗ)"));
+    QVERIFY(!text.contains(QRegularExpression("СЕСЗ \\(LSSU\\) формирует")));
 }
 
 QTEST_MAIN(TestPanes)
