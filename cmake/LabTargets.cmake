@@ -62,7 +62,8 @@ endforeach()
 # monkey that pokes at windows, comparison with reference renderings).
 add_library(lab_testkit STATIC
   ${PROJECT_SOURCE_DIR}/tools/testkit/monkey.cpp ${PROJECT_SOURCE_DIR}/tools/testkit/monkey.h
-  ${PROJECT_SOURCE_DIR}/tools/testkit/references.cpp ${PROJECT_SOURCE_DIR}/tools/testkit/references.h)
+  ${PROJECT_SOURCE_DIR}/tools/testkit/references.cpp ${PROJECT_SOURCE_DIR}/tools/testkit/references.h
+  ${PROJECT_SOURCE_DIR}/tools/testkit/clicks.cpp ${PROJECT_SOURCE_DIR}/tools/testkit/clicks.h)
 target_include_directories(lab_testkit PUBLIC ${PROJECT_SOURCE_DIR}/tools/testkit)
 target_link_libraries(lab_testkit PUBLIC Qt6::Widgets Qt6::Test)
 target_compile_options(lab_testkit PRIVATE -Wall -Wextra)

@@ -25,18 +25,34 @@ bool sameChain(const QWidget* pressed, const QWidget* w) {
 
 ClickGuard::ClickGuard(QObject* parent) : QObject(parent) {}
 
+namespace {
+ClickGuard* installedGuard() {
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    return app ? app->findChild<ClickGuard*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+} // namespace
+
+void ClickGuard::pageReplaced() {
+    if (ClickGuard* g = installedGuard()) g->m_spent = true;
+}
+
 void ClickGuard::install() {
     // Only a widget application has clicks to guard; a program (or test)
     // without windows runs on a plain QCoreApplication, which qApp here
     // would wrongly take for a QApplication.
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!app || app->findChild<ClickGuard*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    if (!app || installedGuard()) return;
     app->installEventFilter(new ClickGuard(app));
 }
 
 bool ClickGuard::eventFilter(QObject* watched, QEvent* event) {
     if (m_forwarding) return false;
     switch (event->type()) {
+    case QEvent::Hide:
+        // The control pressed went out of sight (its page closed): the
+        // click is spent, even if the control comes back at once.
+        if (watched == m_pressed) m_spent = true;
+        return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
@@ -59,18 +75,26 @@ bool ClickGuard::filterPress(QWidget* w, QEvent* e) {
     // The same press handed on to a parent keeps the control it started on.
     const bool handedOn = m_pressed && m->timestamp() == m_pressStamp && w->isAncestorOf(m_pressed);
     if (e->type() == QEvent::MouseButtonDblClick) {
-        // The second click of a double-click: whatever it lands on, it does
-        // not act, and its release lets the control go.
-        if (!handedOn) {
-            m_pressed = w;
-            m_pressStamp = m->timestamp();
-        }
-        m_cancelNextRelease = true;
-        return true;
+        if (handedOn) return m_dropDouble;
+        // The second click of a double-click acts where the first one left
+        // things as they were: the same control, enabled then and now, its
+        // page neither closed nor replaced.
+        const bool acts = !m_spent && m_pressed == w && m_pressedEnabled && w->isEnabled();
+        m_pressed = w;
+        m_pressStamp = m->timestamp();
+        m_pressedEnabled = w->isEnabled();
+        m_spent = false;
+        m_dropDouble = !acts;
+        // Dropped, its release lets the control go.
+        m_cancelNextRelease = !acts;
+        return !acts;
     }
     if (!handedOn) {
         m_pressed = w;
         m_pressStamp = m->timestamp();
+        m_pressedEnabled = w->isEnabled();
+        m_spent = false;
+        m_dropDouble = false;
         m_cancelNextRelease = false;
     }
     return false;

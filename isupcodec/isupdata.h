@@ -69,16 +69,11 @@ inline constexpr MessageType messageTypes[] = {
     {0x41, "0100 0001", "APM", "Application transport", "Транспортировка приложения", false},
     {0x42, "0100 0010", "PRI", "Pre-release information", "Информация перед разъединением", false},
     {0x43, "0100 0011", "SDN", "Subsequent directory number", "Последующий номер справочника", true},
-    {0xE9, "1110 1001", "CRA", "Circuit reservation acknowledgement", "Подтв. резервирования канала", true},
-    {0xEA, "1110 1010", "CRM", "Circuit reservation", "Резервирование канала", true},
-    {0xEB, "1110 1011", "CVR", "Circuit validation response", "Ответ на проверку канала", true},
-    {0xEC, "1110 1100", "CVT", "Circuit validation test", "Проверка достоверности канала", true},
-    {0xED, "1110 1101", "EXM", "Exit", "Выход", true},
 };
 
 // Codes of earlier editions that table 4 now keeps reserved, so that a new
 // message never takes them: the call modification messages and delayed
-// release of the 1992 edition.
+// release, marked "used in 1988 version" there.
 struct ReservedCode {
     std::uint8_t code;
     const char* bits;

@@ -210,6 +210,16 @@ QList<QWidget*> readingOrder(const QList<QWidget*>& ws, QWidget* window, QWidget
 }
 } // namespace
 
+void focusFirstIn(QWidget* page) {
+    QList<QWidget*> stops;
+    for (QWidget* w : page->findChildren<QWidget*>())
+        if (!w->focusProxy() && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&
+            !inScrollAreaMachinery(w))
+            stops << w;
+    const QList<QWidget*> order = readingOrder(stops, page->window(), page);
+    (order.isEmpty() ? page : order.first())->setFocus(Qt::OtherFocusReason);
+}
+
 void orderTabsByReading(QWidget* window, const QStringList& keep) {
     QHash<QWidget*, QList<QWidget*>> stops;
     QList<QWidget*> pages;

@@ -48,6 +48,13 @@ void revealFocus(QScrollBar* bar);
 // as soon as it comes on screen while the lock is being handled.
 void lockPanel(QWidget* panel, QWidget* goOn);
 
+// Puts the keyboard focus on the first control Tab reaches on `page`, in
+// reading order, or, where the page has none, on the page itself, where
+// nothing acts: a page that replaces the one the focus was on must not hand
+// it to whatever comes next in the window (a command column, a button that
+// leaves the window), where a stray Enter would act.
+void focusFirstIn(QWidget* page);
+
 // Chains the Tab stops of a window (shown or not yet) in the order the
 // window reads: each page of a page set on its own, and the controls around
 // the page sets; a frame or panel is read as one block, blocks and controls

@@ -190,5 +190,18 @@ void FcLabel::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
         emit clicked();
 }
-void FcLabel::enterEvent(QEnterEvent*) { emit entered(); }
-void FcLabel::leaveEvent(QEvent*) { emit left(); }
+// A disabled label (a finished question's) no longer reacts to the
+// pointer, so a mark put on it stays. The pointer that entered while it was
+// enabled is let go on leaving, unless something has recoloured the label
+// meanwhile (the mark of the right answer): the mark stays then too.
+void FcLabel::enterEvent(QEnterEvent*) {
+    if (!isEnabled()) return;
+    emit entered();
+    m_hovered = true;
+    m_hoverColor = m_color;
+}
+void FcLabel::leaveEvent(QEvent*) {
+    if (!m_hovered) return;
+    m_hovered = false;
+    if (m_color == m_hoverColor) emit left();
+}

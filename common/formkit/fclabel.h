@@ -65,6 +65,8 @@ private:
     Qt::Alignment m_align = Qt::AlignLeft | Qt::AlignTop;
     int m_angle = 0;
     QColor m_fill;
+    bool m_hovered = false;   // entered while enabled, not yet left
+    QColor m_hoverColor;      // its colour once the pointer had entered
 };
 
 namespace lab {

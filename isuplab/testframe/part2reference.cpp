@@ -246,9 +246,10 @@ void Tpart2::buildParameterPage() {
     Image4 = picture(TabSheet18, "Image4", {0, 0, 634, 393}, lab::testpic::isupref("params_1.png"));
     Image17 = picture(TabSheet19, "Image17", {0, 0, 633, 392}, lab::testpic::isupref("params_2.png"));
     fcLabel4 = link(TabSheet18, "fcLabel4", {470, 37, 73, 15}, "см. таблицу", sans(11, true), 4);
-    fcLabel4->setAutoFillBackground(true);
-    fcLabel4->setAttribute(Qt::WA_TranslucentBackground, false);
-    lab::setColors(fcLabel4, QColor(), clWhite);
+    // Red on its own white ground: the label draws the ground itself (a
+    // translucent widget gets no background from the system, and would show
+    // what the page before left there).
+    fcLabel4->setFill(clWhite);
     connect(fcLabel4, &FcLabel::clicked, this, [this] { fcLabel2Click(fcLabel4); });
     fcImageBtn7 = arrow(TabSheet6, "fcImageBtn7", {671, 264}, "arrow_up.png", "Предыдущая страница");
     fcImageBtn6 = arrow(TabSheet6, "fcImageBtn6", {671, 344}, "arrow_down.png", "Следующая страница");
@@ -324,16 +325,19 @@ void Tpart2::openPage(QWidget* page) {
     // The focused answer box of the question on screen gets its focus back
     // when the student returns.
     static const char* const kFocus = "focusOnReturn";
-    if (was == TabSheet13) {
-        QWidget* f = QApplication::focusWidget();
+    QWidget* had = QApplication::focusWidget();
+    if (was == TabSheet13)
         TabSheet13->setProperty(kFocus, QVariant::fromValue(QPointer<QWidget>(
-                                            f && TabSheet13->isAncestorOf(f) ? f : nullptr)));
-    }
+                                            had && TabSheet13->isAncestorOf(had) ? had : nullptr)));
     PageControl1->setCurrentWidget(page);
     if (page == TabSheet13) {
         auto f = TabSheet13->property(kFocus).value<QPointer<QWidget>>();
-        if (f && f->isVisible() && f->isEnabled()) f->setFocus();
+        if (f && f->isVisible() && f->isEnabled()) { f->setFocus(); return; }
     }
+    // A focus on the page that went would pass to the next control of the
+    // window (a link of the new page, the command column): it rests on the
+    // new page, where nothing acts, and Tab goes on from there.
+    if (!had || was->isAncestorOf(had)) page->setFocus(Qt::OtherFocusReason);
 }
 
 void Tpart2::openPage(int n) { openPage(lab::byName(this, QStringLiteral("TabSheet"), n)); }

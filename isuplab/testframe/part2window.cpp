@@ -675,7 +675,9 @@ bool exactly(std::initializer_list<QCheckBox*> all, std::initializer_list<QCheck
 } // namespace
 
 void Tpart2::fcImageBtn11Click() {
-    answer(exactly({CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5}, {CheckBox4, CheckBox5}), [this] {
+    // The cause indicators are mandatory in REL and RLC and optional in ACM
+    // (the course's ACM page lists them): ACM is right ticked or not.
+    answer(exactly({CheckBox1, CheckBox3, CheckBox4, CheckBox5}, {CheckBox4, CheckBox5}), [this] {
         for (QCheckBox* b : {CheckBox4, CheckBox5}) markBlue(b);
     });
 }
@@ -690,7 +692,10 @@ void Tpart2::fcImageBtn12Click() {
 void Tpart2::fcImageBtn13Click() {
     // 20 of 400 calls lost for want of circuits: 20 / 400 = 0.05. The other
     // releases are the subscribers' doing, not losses of the exchange.
-    answer(Edit7->text() == "0.05", [this] { Edit7->setText("0.05"); });
+    // The number counts, not its spelling: "0.050" and ".05" are right too.
+    bool number = false;
+    const double loss = Edit7->text().toDouble(&number);
+    answer(number && qAbs(loss - 0.05) < 1e-9, [this] { Edit7->setText("0.05"); });
 }
 
 void Tpart2::fcImageBtn14Click() {

@@ -224,7 +224,13 @@ void TestFrame::Button1Click() {
     Panel0->hide();
     Label8->hide();
     showQuestionPage(QuestionNo);
-    if (past) handOverScore();
+    if (past) { handOverScore(); return; }
+    // "&Далее" had the focus and is gone: it goes to the new question (its
+    // page may have given it to its answer box already).
+    if (QWidget* page = m_pages ? m_pages->currentWidget() : nullptr) {
+        QWidget* f = focusWidget();
+        if (!f || !page->isAncestorOf(f)) lab::focusFirstIn(page);
+    }
 }
 
 void TestFrame::showQuestionPage(int question) {

@@ -1,7 +1,10 @@
-// Double-clicks on every control that moves a window on ("&Далее", the page
-// arrows, "Назад", the main window's "Далее" between stages): the second
-// click of the pair lands on whatever the next page put under the pointer
-// and must not act there.
+// Two clicks 150 ms apart (a double-click to the window system) on the
+// controls that move a window on. "&Далее" of a test window and "Назад", whose
+// second click lands on what the next page put under the pointer, act once;
+// the main window's "Далее" between stages opens one window. Every other
+// control takes both clicks, as on any desktop: the page arrows, scroll bar
+// arrows, the call-flow "Далее", the table arrows, a text box (which selects
+// the word).
 #include "fcbuttongroup.h"
 #include "fcimagebtn.h"
 #include "labpanel.h"
@@ -12,8 +15,10 @@
 #include "teor2window.h"
 #include "teststage.h"
 #include "testutil.h"
+#include "clicks.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -27,13 +32,16 @@ namespace {
 
 QPoint inWindow(QWidget* w) { return w->mapTo(w->window(), w->rect().center()); }
 
-// A double-click as the window system delivers it: by position, to whatever
-// control is under the pointer at each of its four events.
-void doubleClick(QWidget* control) {
-    QWidget* top = control->window();
-    QVERIFY(top->windowHandle());
-    QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {}, inWindow(control));
+// Two clicks as the window system delivers them, by position, 150 ms apart
+// (a double-click), with no wait.
+constexpr int kGap = 150;
+void doubleClick(QWidget* control, const std::function<void()>& between = {}, QPoint at = QPoint(-1, -1)) {
+    QVERIFY(control->window()->windowHandle());
+    testkit::twoClicks(control, kGap, between, at);
 }
+
+// Where a vertical scroll bar's lower arrow is.
+QPoint downArrow(QWidget* bar) { return QPoint(bar->width() / 2, bar->height() - bar->width() / 2); }
 
 // The second click of a double-click that began in another window: the
 // press, the double-click the window system makes of it, the release, to the
@@ -133,9 +141,9 @@ private slots:
             checkTestWindow<Tpart2>(question);
     }
 
-    // The arrows and "Назад" of both theory windows: one step per
-    // double-click, and "Назад" does not go on through the arrow that
-    // appears under it.
+    // The arrows and "Назад" of both theory windows: the arrows step once
+    // per click, and "Назад" does not go on through the arrow that appears
+    // under it.
     void theoryNavigation_data() {
         QTest::addColumn<int>("section");
         QTest::addColumn<QStringList>("path");
@@ -145,10 +153,12 @@ private slots:
         const QString next = "fcButtonGroup1fcImageBtn1", prev = "fcButtonGroup1fcImageBtn2", back = "fcImageBtn1";
         for (int s = 1; s <= 2; ++s) {
             const QString sec = QString::number(s);
-            QTest::newRow(qPrintable(sec + ": next from 1")) << s << QStringList{} << next << "TabSheet2" << 2;
-            QTest::newRow(qPrintable(sec + ": next from 2")) << s << QStringList{next} << next << "TabSheet3" << 3;
+            // The arrows stay where they are: both clicks step.
+            QTest::newRow(qPrintable(sec + ": next from 1")) << s << QStringList{} << next << "TabSheet3" << 3;
+            QTest::newRow(qPrintable(sec + ": next from 2, stops at 3"))
+                << s << QStringList{next} << next << "TabSheet3" << 3;
             QTest::newRow(qPrintable(sec + ": previous from 3"))
-                << s << QStringList{next, next} << prev << "TabSheet2" << 2;
+                << s << QStringList{next, next} << prev << "TabSheet1" << 1;
             QTest::newRow(qPrintable(sec + ": help, back"))
                 << s << QStringList{"fcButtonGroup3fcShapeBtn4"} << back << "TabSheet1" << 1;
             QTest::newRow(qPrintable(sec + ": help from 2, back"))
@@ -182,6 +192,95 @@ private slots:
             checkTheory<Tteor1>(path, control, page, pageNo);
         else
             checkTheory<Tteor2>(path, control, page, pageNo);
+    }
+
+    // Controls that stay under the pointer and enabled after the first click
+    // take the second one too: (window, way there, control, where on it,
+    // what is read, expected after two clicks 150 ms apart).
+    void everyClickCounts_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("spot");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QString>("expected");
+        const QString next = "fcButtonGroup1fcImageBtn1";
+        QTest::newRow("theory one, scroll bar arrow")
+            << "teor1" << QStringList{next} << "ScrollBar1" << "down arrow" << "scroll" << "2 steps";
+        QTest::newRow("theory two, scroll bar arrow")
+            << "teor2" << QStringList{next} << "ScrollBar1" << "down arrow" << "scroll" << "2 steps";
+        // "Начать" pressed once reads "Далее" (step 5); two clicks: step 7.
+        QTest::newRow("theory two, call-flow Далее")
+            << "teor2" << QStringList{next, next, "fcImageBtn2"} << "fcImageBtn2" << "centre" << "step" << "7";
+        // Two pages: two steps come back to the first.
+        QTest::newRow("theory two, table arrow down")
+            << "teor2" << QStringList{next, "fcLabel2"} << "fcImageBtn9" << "centre" << "table" << "TabSheet20";
+        QTest::newRow("theory two, table arrow up")
+            << "teor2" << QStringList{next, "fcLabel2"} << "fcImageBtn8" << "centre" << "table" << "TabSheet20";
+        QTest::newRow("test two, table arrow down")
+            << "part2" << QStringList{"fcButtonGroup3fcShapeBtn2"} << "fcImageBtn9" << "centre" << "table"
+            << "TabSheet20";
+        QTest::newRow("test two, structure scroll bar arrow")
+            << "part2" << QStringList{"fcButtonGroup3fcShapeBtn1"} << "ScrollBar1" << "down arrow" << "scroll"
+            << "2 steps";
+        // The second way to correct an answer (Backspace is blocked): the
+        // double-click selects the word, typing replaces it.
+        QTest::newRow("test two, answer box selects the word")
+            << "part2" << QStringList{"question:12", "type:123"} << "Edit1" << "centre" << "selection" << "123";
+        QTest::newRow("test two, number box selects the word")
+            << "part2" << QStringList{"question:19", "type:81232"} << "Edit5" << "centre" << "selection" << "81232";
+    }
+    void everyClickCounts() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, path);
+        QFETCH(QString, control);
+        QFETCH(QString, spot);
+        QFETCH(QString, read);
+        QFETCH(QString, expected);
+        std::unique_ptr<QWidget> w;
+        if (window == "teor1") w = std::make_unique<Tteor1>();
+        else if (window == "teor2") w = std::make_unique<Tteor2>();
+        else w = std::make_unique<Tpart2>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        for (const QString& step : path) {
+            if (step.startsWith("question:")) {
+                auto* t = static_cast<TestFrame*>(w.get());
+                finishUpTo(*t, step.mid(9).toInt() - 1);
+                tu::click(t->Button1);
+            } else if (step.startsWith("type:")) {
+                auto* e = w->findChild<QLineEdit*>(control);
+                QVERIFY2(e && e->isVisible(), qPrintable(control));
+                tu::typeText(e, step.mid(5));
+            } else {
+                auto* c = w->findChild<QWidget*>(step);
+                QVERIFY2(c && c->isVisible(), qPrintable(step));
+                tu::click(c);
+            }
+        }
+        auto* c = w->findChild<QWidget*>(control);
+        QVERIFY2(c && c->isVisible() && c->isEnabled(), qPrintable(control));
+        auto* bar = qobject_cast<QScrollBar*>(c);
+        const int before = bar ? bar->value() : 0;
+        doubleClick(c, {}, spot == "down arrow" ? downArrow(c) : QPoint(-1, -1));
+        if (read == "scroll") {
+            QVERIFY(bar);
+            QCOMPARE(expected, QString("2 steps"));
+            QCOMPARE(bar->value(), std::min(bar->maximum(), before + 2 * bar->singleStep()));
+            QVERIFY(bar->value() > before + bar->singleStep());
+        } else if (read == "step") {
+            QCOMPARE(QString::number(lab::tag(c)), expected);
+        } else if (read == "table") {
+            auto* inner = w->findChild<QStackedWidget*>("PageControl3");
+            QVERIFY(inner);
+            QCOMPARE(currentName(inner), expected);
+        } else if (read == "selection") {
+            auto* e = qobject_cast<QLineEdit*>(c);
+            QCOMPARE(e->selectedText(), expected);
+            QVERIFY(e->hasFocus());
+        } else {
+            QFAIL(qPrintable("nothing to read: " + read));
+        }
     }
 
     // "Далее" of the pages between stages: the window it opens stays open

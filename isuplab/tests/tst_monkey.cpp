@@ -17,6 +17,8 @@
 #include "theoryframe.h"
 
 #include <QLabel>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLocale>
 #include <QStackedWidget>
 #include <QTest>
@@ -91,6 +93,7 @@ private slots:
     void mainWindow();
     void stageWindow_data();
     void stageWindow();
+    void keyboardOnTestTwo();
 };
 
 // The main window from one of its pages. The stage windows are stood in
@@ -229,6 +232,65 @@ void Monkey::stageWindow() {
     w.reset();
     if (sounds.isEmpty()) QVERIFY2(reports.isEmpty(), qPrintable(reports.join('\n')));
     qInfo("%d openings, furthest question %d", openings, furthest);
+}
+
+// A keyboard-only student on test part two, the ordering question most of
+// all: Tab and Shift+Tab over the names and slots, Space and Enter on them,
+// now and then another key; the window is closed and opened again several
+// times in one session, each time on question 21 or a later one.
+void Monkey::keyboardOnTestTwo() {
+    QStringList reports;
+    lab::setErrorSink([&](const QString& t) { reports << t; });
+    monkey::Monkey m(run.seed, monkey::streamOf("keyboard on test two"));
+    lab::setTag(Form1->Label4(), 6);
+    const struct { Qt::Key key; Qt::KeyboardModifiers mods; const char* text; int weight; } keys[] = {
+        {Qt::Key_Tab, Qt::NoModifier, "\t", 30}, {Qt::Key_Backtab, Qt::ShiftModifier, "", 15},
+        {Qt::Key_Space, Qt::NoModifier, " ", 30},  {Qt::Key_Return, Qt::NoModifier, "\r", 12},
+        {Qt::Key_Escape, Qt::NoModifier, "", 3},   {Qt::Key_Right, Qt::NoModifier, "", 3},
+        {Qt::Key_1, Qt::NoModifier, "1", 3},       {Qt::Key_F4, Qt::AltModifier, "", 1},
+    };
+    int total = 0;
+    for (const auto& k : keys) total += k.weight;
+    std::unique_ptr<Tpart2> w;
+    Counts before, opened;
+    int openings = 0;
+    for (int i = 0; i < run.events; ++i) {
+        // The run ends (the window may refuse to close mid-test: it goes).
+        if (w && i % 400 == 0) {
+            w->close();
+            w.reset();
+        }
+        if (!w || !w->isVisible()) {
+            w.reset();
+            w.reset(new Tpart2);
+            w->show();
+            QCoreApplication::processEvents();
+            ++openings;
+            w->QuestionNo = 21 + (openings % 3 == 0 ? m.bounded(10) : 0);
+            w->Button1Click();
+            opened = before = Counts::of(*w);
+        }
+        int r = m.bounded(total);
+        const auto* k = &keys[0];
+        while (r >= k->weight) r -= (k++)->weight;
+        QWidget* to = QApplication::focusWidget() && QApplication::focusWidget()->window() == w.get()
+                          ? QApplication::focusWidget()
+                          : static_cast<QWidget*>(w.get());
+        m.note(QStringLiteral("key %1 to %2").arg(QKeySequence(k->key | k->mods).toString(), monkey::nameOf(to)));
+        QKeyEvent press(QEvent::KeyPress, k->key, k->mods, QString::fromLatin1(k->text));
+        QKeyEvent release(QEvent::KeyRelease, k->key, k->mods, QString::fromLatin1(k->text));
+        QApplication::sendEvent(to, &press);
+        if (QApplication::focusWidget()) QApplication::sendEvent(QApplication::focusWidget(), &release);
+        QCoreApplication::processEvents();
+        if (!w->isVisible()) continue;
+        if (w->Timer1->isActive()) w->Timer1Timer();
+        const QString fault = testFault(*w, before, opened);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault + "; " + m.where(i)));
+        before = Counts::of(*w);
+    }
+    w.reset();
+    QVERIFY2(reports.isEmpty(), qPrintable(reports.join('\n')));
+    qInfo("%d openings", openings);
 }
 
 QTEST_MAIN(Monkey)

@@ -200,6 +200,16 @@ QString state(Tpart2& w) {
     return s.join('\n');
 }
 
+// The pointer entering and leaving a control.
+void pointerIn(QWidget* w) {
+    QEnterEvent in(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(w, &in);
+}
+void pointerOut(QWidget* w) {
+    QEvent out(QEvent::Leave);
+    QApplication::sendEvent(w, &out);
+}
+
 // The captured message's octets as the label prints them.
 QVector<int> octets(const QString& message) {
     QVector<int> bytes;
@@ -336,12 +346,22 @@ private slots:
         QTest::newRow("21 REL and ANM swapped") << 21 << "place IAM ACM REL ANM RLC; accept" << false;
         QTest::newRow("22 REL, RLC and IAM") << 22 << "click CheckBox1 CheckBox4 CheckBox5; accept" << false;
         QTest::newRow("22 REL only") << 22 << "click CheckBox4; accept" << false;
+        // ACM may carry the cause indicators (optional there): right either way.
+        QTest::newRow("22 REL, RLC and ACM") << 22 << "click CheckBox2 CheckBox4 CheckBox5; accept" << true;
+        QTest::newRow("22 REL, RLC, ACM and ANM") << 22 << "click CheckBox2 CheckBox3 CheckBox4 CheckBox5; accept"
+                                                 << false;
         QTest::newRow("23 all six") << 23 << "click CheckBox6 CheckBox7 CheckBox8 CheckBox9 CheckBox10 CheckBox11; "
                                              "accept" << false;
         QTest::newRow("25 0.0050 cannot be typed") << 25 << "type Edit7 0.0050; accept" << false;
-        QTest::newRow("25 .05") << 25 << "type Edit7 .05; accept" << false;
+        // The number is compared, in any spelling the box takes.
+        QTest::newRow("25 .05") << 25 << "type Edit7 .05; accept" << true;
+        QTest::newRow("25 0.050") << 25 << "type Edit7 0.050; accept" << true;
+        QTest::newRow("25 00.05") << 25 << "type Edit7 00.05; accept" << true;
         QTest::newRow("25 comma refused") << 25 << "type Edit7 0,05; accept" << false;
-        QTest::newRow("25 0.050") << 25 << "type Edit7 0.050; accept" << false;
+        QTest::newRow("25 0.5") << 25 << "type Edit7 0.5; accept" << false;
+        QTest::newRow("25 .5") << 25 << "type Edit7 .5; accept" << false;
+        QTest::newRow("25 two points") << 25 << "type Edit7 0..05; accept" << false;
+        QTest::newRow("25 a point only") << 25 << "type Edit7 .; accept" << false;
         QTest::newRow("28 nothing") << 28 << "accept" << false;
         QTest::newRow("28 one-sided release only") << 28 << "click CheckBox17; accept" << false;
         QTest::newRow("29 the 83 of the group") << 29 << "click fcLabel23" << false;
@@ -573,12 +593,61 @@ private slots:
         w.show();
         advanceTo(w, question);
         auto* l = w.findChild<FcLabel*>(name);
-        QEnterEvent in(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-        QApplication::sendEvent(l, &in);
+        pointerIn(l);
         QCOMPARE(l->color(), enter);
-        QEvent out(QEvent::Leave);
-        QApplication::sendEvent(l, &out);
+        pointerOut(l);
         QCOMPARE(l->color(), leave);
+    }
+
+    // A finished question no longer reacts to the pointer: the right option
+    // of each click question, marked blue after a wrong answer, stays blue
+    // under the pointer and after it; the ordering question's names and
+    // slots keep their colours.
+    void finishedQuestionIgnoresThePointer_data() {
+        QTest::addColumn<int>("question");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QColor>("colour");
+        const struct { int q; const char* marked; } marks[] = {
+            {11, "Label24"}, {14, "Label40"}, {16, "Label48"}, {17, "Label52"}, {18, "fcLabel7"}, {20, "Label59"},
+            {24, "Label68"}, {26, "Label77"}, {27, "Label83"}, {29, "fcLabel21"}, {30, "Label88"},
+        };
+        for (const auto& m : marks) QTest::addRow("%d %s", m.q, m.marked) << m.q << m.marked << clBlue;
+        QTest::newRow("21 slot") << 21 << "fcLabel17" << clBlack;
+        QTest::newRow("21 name") << 21 << "fcLabel12" << clNavy;
+    }
+    void finishedQuestionIgnoresThePointer() {
+        QFETCH(int, question);
+        QFETCH(QString, name);
+        QFETCH(QColor, colour);
+        Tpart2 w;
+        w.show();
+        advanceTo(w, question);
+        answer(w, false);
+        auto* l = w.findChild<FcLabel*>(name);
+        QVERIFY2(l && l->isVisible(), qPrintable(name));
+        QCOMPARE(l->color(), colour);
+        for (int pass = 0; pass < 2; ++pass) {
+            pointerIn(l);
+            QCOMPARE(l->color(), colour);
+            pointerOut(l);
+            QCOMPARE(l->color(), colour);
+        }
+    }
+
+    // The option under the pointer when it was clicked is let go as the
+    // pointer leaves it, though its question is finished by then.
+    void clickedOptionLetsGoOfItsHoverColour() {
+        Tpart2 w;
+        w.show();
+        advanceTo(w, 11);
+        pointerIn(w.Label23);
+        QCOMPARE(w.Label23->color(), clRed);
+        tu::click(w.Label23);
+        tick(w);
+        QVERIFY(!w.Panel11->isEnabled());
+        pointerOut(w.Label23);
+        QCOMPARE(w.Label23->color(), clMaroon);
+        QCOMPARE(w.Label24->color(), clBlue);
     }
 
     // Pages with answer boxes give the first box the focus; Tab follows the
@@ -842,6 +911,52 @@ private slots:
         QCOMPARE(page(w), opens);
         QVERIFY(w.PageControl1->currentWidget()->isVisible());
         QCOMPARE(w.fcImageBtn1->isVisible(), backShown);
+    }
+
+    // After "&Далее" the focus is on the new question (its first answer
+    // control), never in the command column, where a stray Enter would open
+    // a page.
+    void focusFollowsToTheNextQuestion() {
+        Tpart2 w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (int q = 11; q < 30; ++q) {
+            act(w, q, wrongScript(q));
+            tick(w);
+            tu::click(w.Button1);
+            QWidget* f = QApplication::focusWidget();
+            QVERIFY2(f && w.PageControl4->currentWidget()->isAncestorOf(f),
+                     qPrintable(QString("question %1: %2").arg(q + 1).arg(f ? f->objectName() : "none")));
+            QVERIFY(f->isVisible() && f->isEnabled());
+        }
+    }
+
+    // "см. таблицу" on the parameter page: red on its own white, whatever
+    // page was shown before, and the focus, which was on the question,
+    // does not jump onto it.
+    void tableLinkOnTheParameterPage() {
+        Tpart2 w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        advanceTo(w, 12);
+        QVERIFY(w.Edit1->hasFocus());
+        tu::click(w.fcButtonGroup3fcShapeBtn2);   // the table of message types first
+        tu::click(w.fcButtonGroup3fcShapeBtn3);
+        QCOMPARE(page(w), QString("TabSheet6"));
+        QVERIFY(!w.fcLabel4->hasFocus());
+        QWidget* f = QApplication::focusWidget();
+        QVERIFY(!f || !w.fcButtonGroup3->isAncestorOf(f));
+        const QImage img = w.fcLabel4->grab().toImage();
+        int red = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                // Every pixel is white, red or a blend of the two.
+                QVERIFY2(c.red() >= 200 && qAbs(c.green() - c.blue()) <= 8,
+                         qPrintable(QString("%1,%2: %3").arg(x).arg(y).arg(c.name())));
+                red += c.green() < 100;
+            }
+        QVERIFY(red > 20);
     }
 
     // The code of the message type: shown by its row, hidden again by any

@@ -536,7 +536,13 @@ void Tteor2::fcImageBtn2Click() {
     fcImageBtn2->setCaption(QStringLiteral("Далее"));
     fcImageBtn2->setAccessibleName(QStringLiteral("Далее"));
     if (t == 6) Image6->show();
-    if (t == 8) fcImageBtn2->hide();
+    if (t == 8) {
+        // Its focus stays on the call flow: "Показать с начала" is what is
+        // left of it, not the command column beyond.
+        const bool focused = fcImageBtn2->hasFocus();
+        fcImageBtn2->hide();
+        if (focused) fcImageBtn3->setFocus(Qt::OtherFocusReason);
+    }
     lab::setTag(fcImageBtn2, t + 1);
 }
 

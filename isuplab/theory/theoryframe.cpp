@@ -245,9 +245,14 @@ void TheoryFrame::openPage(QWidget* p) {
 void TheoryFrame::enterDetailPage(int n) { enterDetailPage(page(n)); }
 
 void TheoryFrame::enterDetailPage(QWidget* p) {
+    // The focus on the page left or on the arrows, which go, follows to the
+    // detail page rather than to the command column.
+    QWidget* had = focusWidget();
+    const bool follows = !had || PageControl1->isAncestorOf(had) || fcButtonGroup1->isAncestorOf(had);
     openPage(p);
     fcButtonGroup1->hide();
     fcImageBtn1->show();
+    if (p && follows) lab::focusFirstIn(p);
 }
 
 void TheoryFrame::startShowing() {

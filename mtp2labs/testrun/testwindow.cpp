@@ -1,4 +1,5 @@
 #include "testwindow.h"
+#include "clickguard.h"
 #include "access.h"
 #include "nameentry.h"
 #include "labpanel.h"
@@ -370,6 +371,9 @@ void TFormTest2::answered(bool right) {
     ++AskCount;
     if (AskCount > 30) finishTest();
     else ShowVopros(NomVopr);
+    // The next question stands where this one stood, often under the same
+    // "Далее": the second click of a double-click must not answer it.
+    ClickGuard::pageReplaced();
 }
 
 void TFormTest2::NextVopros() {

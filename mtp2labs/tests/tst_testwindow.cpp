@@ -8,6 +8,7 @@
 #include "questionbank.h"
 #include "rtlrandom.h"
 #include "testutil.h"
+#include "clicks.h"
 #include "testwindow.h"
 #include "upperedit.h"
 
@@ -20,6 +21,8 @@
 #include <QToolButton>
 #include <QWindow>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QLineEdit>
 
 #include "canvas/animationplayer.h"
 #include "panes/panes.h"
@@ -92,6 +95,8 @@ private slots:
 
     void doubleClickOnNextAnswersOnce_data();
     void doubleClickOnNextAnswersOnce();
+    void everyOtherControlTakesBothClicks_data();
+    void everyOtherControlTakesBothClicks();
     void heldEnterAnswersOnce_data();
     void heldEnterAnswersOnce();
     void clickMustStartAndEndOnTheSameControl_data();
@@ -126,7 +131,7 @@ void TestWindow::doubleClickOnNextAnswersOnce() {
     QVERIFY(p.work);
     TFormTest2* t = startAt(p);
     QPushButton* next = visibleNext(t);
-    QTest::mouseDClick(t->windowHandle(), Qt::LeftButton, {}, inWindow(next));
+    testkit::twoClicks(next, 150);
     QCOMPARE(t->AskCount, 2);
     QCOMPARE(t->VernoCount + t->NevernoCount, 1);
     QCOMPARE(t->NomVopr, 1);
@@ -135,6 +140,44 @@ void TestWindow::doubleClickOnNextAnswersOnce() {
     // The next plain click answers again.
     QTest::mouseClick(t->windowHandle(), Qt::LeftButton, {}, inWindow(visibleNext(t)), 1000);
     QCOMPARE(t->AskCount, 3);
+}
+
+void TestWindow::everyOtherControlTakesBothClicks_data() {
+    QTest::addColumn<int>("work");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("expected");
+    for (int w = 1; w <= 4; ++w)
+        QTest::addRow("work %d, theory pane scroll bar arrow", w) << w << "pane scroll bar" << "2 steps";
+    QTest::newRow("answer box selects the word") << 1 << "EditOtvet" << "КОД";
+}
+
+// Two clicks 150 ms apart (a double-click to the window system) on a control
+// that stays under the pointer and enabled: both act, as on any desktop.
+void TestWindow::everyOtherControlTakesBothClicks() {
+    QFETCH(int, work);
+    QFETCH(QString, control);
+    QFETCH(QString, expected);
+    tu::registerStudent(work);
+    if (control == "pane scroll bar") {
+        QScrollArea* panes[] = {FormMenu->ScrollBoxSU, FormMenu->ScrollBoxFasir, FormMenu->ScrollBoxPCP,
+                                FormMenu->ScrollBoxBase};
+        QScrollBar* bar = panes[work - 1]->verticalScrollBar();
+        QVERIFY(bar->isVisible() && bar->maximum() > 2 * bar->singleStep());
+        const int before = bar->value();
+        testkit::twoClicks(bar, 150, {}, QPoint(bar->width() / 2, bar->height() - bar->width() / 2));
+        QCOMPARE(expected, QString("2 steps"));
+        QCOMPARE(bar->value(), before + 2 * bar->singleStep());
+        return;
+    }
+    const Pick p = pick(QuestionKind::Typed, QuestionKind::Typed);
+    QVERIFY(p.work);
+    TFormTest2* t = startAt(p);
+    auto* box = t->findChild<QLineEdit*>(control);
+    QVERIFY(box && box->isVisible());
+    tu::typeText(box, expected);
+    testkit::twoClicks(box, 150);
+    QCOMPARE(box->selectedText(), expected);
+    QCOMPARE(t->AskCount, 1);
 }
 
 void TestWindow::heldEnterAnswersOnce_data() {

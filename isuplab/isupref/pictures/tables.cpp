@@ -7,8 +7,8 @@ using namespace isupdraw;
 
 namespace {
 
-// Table 4 in two halves; the first ends with the facility messages and LPA.
-constexpr int table4Split = 28;
+// Table 4 in two halves; the first ends with the facility messages.
+constexpr int table4Split = 27;
 
 void table4(Canvas& c, int from, int to, bool withNotes) {
     c.fill(Qt::white);
@@ -20,8 +20,10 @@ void table4(Canvas& c, int from, int to, bool withNotes) {
     t.header = {u("Сообщение"), u("Message"), u("Обозн."), u("HEX"), u("Код (биты 8…1)")};
     t.font = f;
     t.headFont = fb;
-    t.headHeight = 22;
-    t.rowHeight = 12.3;
+    t.headHeight = 16;
+    // A row holds its text whole: the next row's ground, drawn after it,
+    // would cut the descenders of a text as tall as the row.
+    t.rowHeight = 13;
     t.headFill = headFill;
     // Rows this close read better told apart by stripes than by rules
     // that the descenders would touch.
@@ -34,8 +36,8 @@ void table4(Canvas& c, int from, int to, bool withNotes) {
         QString name = u(m.russian);
         QString mnem = u(m.mnemonic) + (m.national ? u("*") : QString());
         t.rows << QStringList{name, u(m.english), mnem, QString(), QString()};
-        checkFits(QRectF(0, 0, t.widths[0] - 8, 14), name, f);
-        checkFits(QRectF(0, 0, t.widths[1] - 8, 14), u(m.english), f);
+        checkFits(QRectF(0, 0, t.widths[0] - 8, t.rowHeight - 0.5), name, f);
+        checkFits(QRectF(0, 0, t.widths[1] - 8, t.rowHeight - 0.5), u(m.english), f);
     }
     const double x = 4;
     const double bottom = c.table(QPointF(x, 1), t);
@@ -61,7 +63,7 @@ void table4(Canvas& c, int from, int to, bool withNotes) {
         for (const auto& r : isupdata::reservedCodes)
             reserved << u("%1 (%2)").arg(hex2(r.code)).arg(u(r.mnemonic));
         const QString notes =
-            u("* — для национального использования.\nКоды %1 использовались в версии 1992 г. и зарезервированы.")
+            u("* — для национального использования.\nКоды %1 использовались в версии 1988 г. и зарезервированы.")
                 .arg(reserved.join(u(", ")));
         fitText(c, QRectF(x + 2, bottom + 3, c.width() - 2 * x, c.height() - bottom - 4), notes, f, Qt::black,
                 Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
