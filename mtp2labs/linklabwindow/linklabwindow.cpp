@@ -139,6 +139,7 @@ QWidget* TFormLinkLab::buildTopRow() {
     for (const LinkPreset& p : linkPresets()) names << p.name;
     auto* scenLabel = new QLabel(QStringLiteral("Сценарий:"), w);
     ComboScenariy = combo(w, "ComboScenariy", QStringLiteral("Сценарий"), names);
+    ComboScenariy->setMinimumWidth(250);
     scenLabel->setBuddy(ComboScenariy);
     BtnZanovo = button(w, "BtnZanovo", QStringLiteral("Заново"),
                        QStringLiteral("Заново: тот же прогон с теми же настройками и начальным числом"));
