@@ -179,7 +179,7 @@ void LadderView::drawRow(QPainter& p, const LadderRow& r, bool chosen, int& last
             band << QPointF(r.dir == LadderRow::AtoB ? xOfB() : xOfA(), yOf(m_now));
         band << last.p2() << last.p1();
         QColor fill = c;
-        fill.setAlpha(40);
+        fill.setAlpha(18);
         p.setPen(Qt::NoPen);
         p.setBrush(fill);
         p.drawPolygon(band);

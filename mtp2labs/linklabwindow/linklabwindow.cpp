@@ -139,7 +139,7 @@ QWidget* TFormLinkLab::buildTopRow() {
     for (const LinkPreset& p : linkPresets()) names << p.name;
     auto* scenLabel = new QLabel(QStringLiteral("Сценарий:"), w);
     ComboScenariy = combo(w, "ComboScenariy", QStringLiteral("Сценарий"), names);
-    ComboScenariy->setMinimumWidth(250);
+    ComboScenariy->setMinimumWidth(190);
     scenLabel->setBuddy(ComboScenariy);
     BtnZanovo = button(w, "BtnZanovo", QStringLiteral("Заново"),
                        QStringLiteral("Заново: тот же прогон с теми же настройками и начальным числом"));
@@ -158,7 +158,7 @@ QWidget* TFormLinkLab::buildTopRow() {
     LabelVremya->setObjectName(QStringLiteral("LabelVremya"));
     LabelVremya->setAccessibleName(QStringLiteral("Модельное время"));
     LabelVremya->setFont(lab::font(QStringLiteral("Arial"), 15, true));
-    LabelVremya->setMinimumWidth(130);
+    LabelVremya->setMinimumWidth(96);
     BtnPcap = button(w, "BtnPcap", QStringLiteral("pcap…"), QStringLiteral("Сохранить прогон в файл pcap"));
     BtnCsv = button(w, "BtnCsv", QStringLiteral("CSV…"), QStringLiteral("Сохранить таблицу единиц в файл CSV"));
     row->addWidget(scenLabel);
