@@ -172,7 +172,14 @@ public:
     std::deque<Stored> retrieve(int fsnc);
     void flush();
     std::size_t rtbSize() const { return rtb_.size(); }
-    void holdAcknowledgements(bool hold) { ackHeld_ = hold; }
+    void holdAcknowledgements(bool hold)
+    {
+        ackHeld_ = hold;
+        if (!hold)
+            receivingResumed();
+    }
+    // MSUs are taken again after congestion or a local processor outage.
+    virtual void receivingResumed() {}
 
 protected:
     // BSN/BIB of a received unit; false when the unit must be discarded
@@ -202,10 +209,12 @@ public:
     void received(const ss7::SignalUnit& su) override;
     bool pendingTransmission() const override;
     void reset() override;
+    void receivingResumed() override;
 
 private:
     void negativeAck();
     bool awaitingRetransmission_ = false;
+    std::uint8_t lastFsnSeen_ = 127;
 };
 
 class PcrErrorCorrection : public ErrorCorrection {
@@ -271,6 +280,7 @@ public:
 
 private:
     void drain();
+    void hand(const ss7::SignalUnit& msu);
     Point& p_;
     bool active_ = false, acceptMsu_ = false, held_ = false;
     std::deque<ss7::SignalUnit> rb_;

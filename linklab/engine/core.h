@@ -6,7 +6,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <queue>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -59,19 +59,80 @@ public:
     }
 };
 
+// The pending events. Every kind of event has at most one live instance per
+// point (a timer, the end of what a transmitter sends, the next noise
+// block), except arrivals, which a direction delivers in the order it sent
+// them. So instead of a heap full of cancelled entries there is one slot per
+// possible event and a first-in first-out queue of arrival times per
+// direction; the next event is the earliest of them, ties going to the one
+// scheduled first.
 class Clock {
 public:
     Time now = 0;
     void schedule(Time t, std::uint8_t type, Side side, std::uint32_t tag = 0)
     {
-        queue_.push(Event{t, seq_++, type, static_cast<std::uint8_t>(side), tag});
+        const int s = static_cast<int>(side);
+        if (type == EvArrive) {
+            arrivals_[s].push_back({t, seq_++});
+            return;
+        }
+        const int i = slotOf(type, s, tag);
+        slots_[i] = Event{t, seq_++, type, static_cast<std::uint8_t>(side), tag};
+        used_ |= 1u << i;
     }
-    bool empty() const { return queue_.empty(); }
-    const Event& top() const { return queue_.top(); }
-    void pop() { queue_.pop(); }
+    // Takes the earliest event due at or before limit.
+    bool next(Time limit, Event& e)
+    {
+        int best = -1;
+        Time bt = 0;
+        std::uint64_t bs = 0;
+        for (std::uint32_t m = used_; m; m &= m - 1) {
+            const int i = __builtin_ctz(m);
+            if (best < 0 || slots_[i].time < bt || (slots_[i].time == bt && slots_[i].seq < bs)) {
+                best = i;
+                bt = slots_[i].time;
+                bs = slots_[i].seq;
+            }
+        }
+        for (int s = 0; s < 2; ++s) {
+            if (!arrivals_[s].empty()) {
+                const auto& a = arrivals_[s].front();
+                if (best < 0 || a.first < bt || (a.first == bt && a.second < bs)) {
+                    best = kSlots + s;
+                    bt = a.first;
+                    bs = a.second;
+                }
+            }
+        }
+        if (best < 0 || bt > limit)
+            return false;
+        if (best >= kSlots) {
+            arrivals_[best - kSlots].pop_front();
+            e = Event{bt, bs, EvArrive, static_cast<std::uint8_t>(best - kSlots), 0};
+        } else {
+            e = slots_[best];
+            used_ &= ~(1u << best);
+        }
+        return true;
+    }
+    bool empty() const { return !used_ && arrivals_[0].empty() && arrivals_[1].empty(); }
+    // A stopped timer's slot is freed at once.
+    void cancelTimer(Side side, int timer) { used_ &= ~(1u << (static_cast<int>(side) * kTimers + timer)); }
 
 private:
-    std::priority_queue<Event, std::vector<Event>, std::greater<Event>> queue_;
+    static constexpr int kTimers = 7;
+    static constexpr int kSlots = 2 * kTimers + 4;
+    static int slotOf(std::uint8_t type, int side, std::uint32_t tag)
+    {
+        switch (type) {
+        case EvTimer: return side * kTimers + static_cast<int>(tag >> 24);
+        case EvTxDone: return 2 * kTimers + side;
+        default: return 2 * kTimers + 2 + side; // noise
+        }
+    }
+    Event slots_[kSlots]{};
+    std::uint32_t used_ = 0; // one bit per slot holding an event
+    std::deque<std::pair<Time, std::uint64_t>> arrivals_[2];
     std::uint64_t seq_ = 0;
 };
 

@@ -3,7 +3,6 @@
 // preventive cyclic retransmission.
 #include "blocks.h"
 
-#include <bit>
 
 namespace linklab {
 
@@ -53,7 +52,7 @@ ss7::SignalUnit ErrorCorrection::stamp(const Stored& m) const
 bool ErrorCorrection::abnormal(std::uint8_t& history, bool bad)
 {
     history = static_cast<std::uint8_t>(((history << 1) | (bad ? 1 : 0)) & 0x7);
-    return std::popcount(history) >= 2;
+    return (history & 1) + ((history >> 1) & 1) + (history >> 2) >= 2;
 }
 
 bool ErrorCorrection::acknowledgement(const ss7::SignalUnit& su, bool useBib)
@@ -123,6 +122,16 @@ void BasicErrorCorrection::reset()
 {
     ErrorCorrection::reset();
     awaitingRetransmission_ = false;
+    lastFsnSeen_ = 127;
+}
+
+void BasicErrorCorrection::receivingResumed()
+{
+    // MSUs discarded meanwhile are asked for at once: the far end may be
+    // sending nothing but FISUs naming them, and waiting would only run
+    // out its T7.
+    if (!awaitingRetransmission_ && lastFsnSeen_ != bsnr_ && p_.rc.acceptingMsu())
+        negativeAck();
 }
 
 bool BasicErrorCorrection::pendingTransmission() const
@@ -178,6 +187,7 @@ void BasicErrorCorrection::received(const ss7::SignalUnit& su)
     }
     const bool receiving = p_.rc.acceptingMsu() && !ackHeld_;
     const int expected = (bsnr_ + 1) & 0x7F;
+    lastFsnSeen_ = su.fsn;
     if (su.kind() == ss7::SuKind::Msu) {
         if (su.fsn == expected) {
             if (receiving)

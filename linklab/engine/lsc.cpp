@@ -76,6 +76,7 @@ void Lsc::command(Command c)
         } else if (state_ == LscState::ProcessorOutage) {
             p_.txc.sendFisu();
             p_.rc.acceptMsuFisu(true);
+            p_.ec->receivingResumed();
             if (!remotePo_)
                 enterInService();
         }

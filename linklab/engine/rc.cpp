@@ -10,7 +10,9 @@ void Rc::unit(const ss7::SignalUnit& su, std::uint64_t)
     if (!active_)
         return;
     if (auto s = su.status()) {
-        p_.lsc.receivedStatus(*s);
+        // Spare status codes carry nothing for this level: ignored.
+        if (*s <= ss7::LinkStatus::SIB)
+            p_.lsc.receivedStatus(*s);
         return;
     }
     switch (p_.lsc.state()) {
@@ -18,10 +20,10 @@ void Rc::unit(const ss7::SignalUnit& su, std::uint64_t)
     case LscState::AlignedNotReady:
     case LscState::InService:
     case LscState::ProcessorOutage:
+        // The first FISU or MSU completes alignment: the link is in service
+        // before the MSU it came with is delivered.
+        p_.lsc.receivedFisuMsu();
         p_.ec->received(su);
-        // The error correction may have taken the link down.
-        if (active_)
-            p_.lsc.receivedFisuMsu();
         return;
     default:
         return; // not expected before alignment: ignored
@@ -30,21 +32,29 @@ void Rc::unit(const ss7::SignalUnit& su, std::uint64_t)
 
 void Rc::deliver(const ss7::SignalUnit& msu)
 {
+    if (!held_ && rb_.empty()) {
+        hand(msu); // level 3 takes it at once: it never waits in the buffer
+        return;
+    }
     rb_.push_back(msu);
     drain();
     p_.cc.fillChanged(rb_.size());
 }
 
+void Rc::hand(const ss7::SignalUnit& m)
+{
+    p_.counters.msusDelivered++;
+    if (p_.tracer.wanted()) {
+        char text[48];
+        std::snprintf(text, sizeof text, "FSN=%d SIO=%02X SIF=%zu", m.fsn, m.sio(), m.payload.size() - 1);
+        p_.indicate(Indication::MessageReceived, text);
+    }
+}
+
 void Rc::drain()
 {
     while (!held_ && !rb_.empty()) {
-        const ss7::SignalUnit& m = rb_.front();
-        p_.counters.msusDelivered++;
-        if (p_.tracer.wanted()) {
-            char text[48];
-            std::snprintf(text, sizeof text, "FSN=%d SIO=%02X SIF=%zu", m.fsn, m.sio(), m.payload.size() - 1);
-            p_.indicate(Indication::MessageReceived, text);
-        }
+        hand(rb_.front());
         rb_.pop_front();
     }
 }

@@ -15,7 +15,10 @@
 namespace linklab {
 
 namespace {
-constexpr int kCopiesBeforeRun = 3;
+// Two identical copies settle every block's reaction to a unit (a second
+// abnormal BSN or FIB is the one that fails the link); further copies change
+// only the counts.
+constexpr int kCopiesBeforeRun = 2;
 constexpr std::uint64_t kNever = std::numeric_limits<std::uint64_t>::max();
 
 struct InFlight {
@@ -58,9 +61,12 @@ struct Simulation::Impl {
     Point& point(Side s) { return *points[static_cast<int>(s)]; }
     Direction& dir(Side from) { return dirs[static_cast<int>(from)]; }
 
+    // Whole nanoseconds per bit and the rest, so the time of a bit needs no
+    // wide division (exact for any run shorter than a few years).
+    std::uint64_t nsPerBit = 0, nsRest = 0;
     Time timeOfBit(std::uint64_t bit) const
     {
-        return static_cast<Time>(static_cast<unsigned __int128>(bit) * kSecond / settings.bitRate);
+        return static_cast<Time>(bit * nsPerBit + bit * nsRest / static_cast<std::uint64_t>(settings.bitRate));
     }
     std::uint64_t bitAt(Time t) const
     {
@@ -125,6 +131,8 @@ void Simulation::Impl::startTransmission(Direction& d)
     p.txChanged = false;
     const std::uint64_t b = d.bit;
     const bool corrupt = p.txc.nextCorrupt();
+    while (nextError(d) < b)
+        advanceError(d); // fell on copies already sent
 
     if (!corrupt && d.haveCurrent && d.sameCount >= kCopiesBeforeRun && p.txc.idleWith(d.current.su)) {
         // Copies that reach the next bit error go out one by one.
@@ -144,13 +152,14 @@ void Simulation::Impl::startTransmission(Direction& d)
     }
 
     ss7::SignalUnit su = p.txc.next();
-    if (d.haveCurrent && !corrupt && !d.currentCorrupt && su == d.current.su)
-        ++d.sameCount;
-    else
+    if (d.haveCurrent && !corrupt && !d.currentCorrupt && su == d.current.su) {
+        ++d.sameCount; // the same octets again: nothing to build
+    } else {
         d.sameCount = corrupt ? 0 : 1;
-    d.currentCorrupt = corrupt;
-    d.current.su = std::move(su);
-    p.daedt.build(d.current, corrupt);
+        d.currentCorrupt = corrupt;
+        d.current.su = std::move(su);
+        p.daedt.build(d.current, corrupt);
+    }
     d.haveCurrent = true;
     p.counters.unitsSent++;
     p.counters.octetsSent += d.current.octets.size() + 1;
@@ -158,22 +167,35 @@ void Simulation::Impl::startTransmission(Direction& d)
 
     const std::uint64_t end = b + static_cast<std::uint64_t>(d.current.lineBits);
     if (!d.interrupted) {
-        InFlight f{InFlight::Unit, d.current.su, 1, {}};
+        // An MSU is not repeated in runs: the line takes it, not a copy.
+        const bool msu = d.current.su.kind() == ss7::SuKind::Msu;
+        InFlight f{InFlight::Unit, msu ? std::move(d.current.su) : d.current.su, 1, {}};
+        if (msu) {
+            d.current.su = ss7::SignalUnit();
+            d.current.su.li = 3; // compares unequal to any FISU or LSSU
+            d.sameCount = 0;
+        }
         if (corrupt || nextError(d) < end) {
             f.kind = InFlight::Bits;
             ss7::appendStuffed(d.current.octets, f.bits);
+            if (corrupt)
+                d.sameCount = 0;
             ss7::appendFlag(f.bits);
             for (std::uint64_t e = nextError(d); e < end; e = nextError(d)) {
                 if (e >= b)
                     f.bits[e - b] ^= 1;
                 advanceError(d);
             }
+            // The receiver may have lost the flags: the copies after a
+            // damaged unit go one by one until it has certainly seen some.
+            d.sameCount = 0;
         }
         d.inFlight.push_back(std::move(f));
         clock.schedule(timeOfBit(end) + settings.delay, EvArrive, d.from);
     } else {
         while (nextError(d) < end)
             advanceError(d);
+        d.sameCount = 0;
     }
     ++d.txGeneration;
     clock.schedule(timeOfBit(end), EvTxDone, d.from, d.txGeneration);
@@ -258,6 +280,8 @@ void Simulation::Impl::arrive(Direction& d)
 Simulation::Simulation(const Settings& s) : d(std::make_unique<Impl>())
 {
     d->settings = s;
+    d->nsPerBit = static_cast<std::uint64_t>(kSecond / s.bitRate);
+    d->nsRest = static_cast<std::uint64_t>(kSecond % s.bitRate);
     for (Side side : {Side::A, Side::B}) {
         int i = static_cast<int>(side);
         d->points[i] = std::make_unique<Point>(side, d->settings, d->clock, d->tracer);
@@ -365,7 +389,10 @@ void Simulation::errorBurst(Side from, int bits)
     d->tracer.now = d->clock.now;
     d->tracer.text(from, TraceKind::Link, "error burst of " + std::to_string(bits) + " bits");
     // The burst starts with the next unit this side begins to send.
-    std::uint64_t start = d->bitAt(d->clock.now) + 1;
+    d->point(from).txChanged = true;
+    d->kick(from);
+    const std::uint64_t period = static_cast<std::uint64_t>(dir.current.lineBits);
+    std::uint64_t start = dir.inRun ? dir.runStart + dir.runCopies * period : dir.bit + period;
     std::vector<std::uint64_t> positions(dir.burstBits.begin(), dir.burstBits.end());
     for (int i = 0; i < bits; ++i)
         if (i == 0 || (dir.rng() & 1))
@@ -373,8 +400,6 @@ void Simulation::errorBurst(Side from, int bits)
     std::sort(positions.begin(), positions.end());
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     dir.burstBits.assign(positions.begin(), positions.end());
-    d->point(from).txChanged = true;
-    d->kick(from);
 }
 
 void Simulation::setManual(Side side, bool manual)
@@ -396,9 +421,8 @@ bool Simulation::step() { return d->stepUntil(std::numeric_limits<Time>::max());
 bool Simulation::Impl::stepUntil(Time limit)
 {
     Impl& m = *this;
-    while (!m.clock.empty() && m.clock.top().time <= limit) {
-        Event e = m.clock.top();
-        m.clock.pop();
+    Event e;
+    while (m.clock.next(limit, e)) {
         m.clock.now = e.time;
         m.tracer.now = e.time;
         Side side = static_cast<Side>(e.side);

@@ -28,6 +28,7 @@ void PointTimers::stop(TimerId id)
         return;
     s.running = false;
     ++s.generation;
+    clock_.cancelTimer(side_, static_cast<int>(id));
     if (!s.quiet)
         tracer_.text(side_, TraceKind::TimerStopped, timerName(id));
 }

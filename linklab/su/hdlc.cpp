@@ -1,5 +1,7 @@
 #include "hdlc.h"
 
+#include <array>
+
 namespace ss7 {
 
 void appendStuffed(std::span<const std::uint8_t> octets, std::vector<std::uint8_t>& bits)
@@ -27,25 +29,44 @@ void appendFlag(std::vector<std::uint8_t>& bits)
         bits.push_back((kFlag >> b) & 1);
 }
 
-int stuffedBitCount(std::span<const std::uint8_t> octets)
+namespace {
+// For each count of ones carried in (0 to 4) and each octet: the zeros the
+// octet needs inserted, and the ones it carries out.
+struct StuffStep {
+    std::uint8_t inserted, carry;
+};
+constexpr auto makeStuffTable()
 {
-    int n = 0, ones = 0;
-    for (std::uint8_t o : octets) {
-        if (o == 0 && ones == 0) { // the common all-zero octet needs no bit loop
-            n += 8;
-            continue;
-        }
-        for (int b = 0; b < 8; ++b) {
-            ++n;
-            if ((o >> b) & 1) {
-                if (++ones == 5) {
-                    ++n;
+    std::array<std::array<StuffStep, 256>, 5> t{};
+    for (int carry = 0; carry < 5; ++carry) {
+        for (int o = 0; o < 256; ++o) {
+            int ones = carry, inserted = 0;
+            for (int b = 0; b < 8; ++b) {
+                if ((o >> b) & 1) {
+                    if (++ones == 5) {
+                        ++inserted;
+                        ones = 0;
+                    }
+                } else {
                     ones = 0;
                 }
-            } else {
-                ones = 0;
             }
+            t[carry][o] = {static_cast<std::uint8_t>(inserted), static_cast<std::uint8_t>(ones)};
         }
+    }
+    return t;
+}
+constexpr auto kStuff = makeStuffTable();
+} // namespace
+
+int stuffedBitCount(std::span<const std::uint8_t> octets)
+{
+    int n = static_cast<int>(octets.size()) * 8;
+    std::uint8_t carry = 0;
+    for (std::uint8_t o : octets) {
+        const StuffStep& s = kStuff[carry][o];
+        n += s.inserted;
+        carry = s.carry;
     }
     return n;
 }

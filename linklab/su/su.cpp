@@ -8,24 +8,37 @@ namespace ss7 {
 namespace {
 constexpr std::array<const char*, 6> kStatusNames = {"SIO", "SIN", "SIE", "SIOS", "SIPO", "SIB"};
 
-constexpr std::array<std::uint16_t, 256> makeCrcTable()
+// Eight tables so the register advances eight octets per step; the result
+// is the same as one octet at a time, and MSUs are checked several times
+// faster.
+constexpr std::array<std::array<std::uint16_t, 256>, 8> makeCrcTables()
 {
-    std::array<std::uint16_t, 256> t{};
+    std::array<std::array<std::uint16_t, 256>, 8> t{};
     for (unsigned i = 0; i < 256; ++i) {
         std::uint16_t r = static_cast<std::uint16_t>(i);
         for (int b = 0; b < 8; ++b)
             r = (r & 1) ? static_cast<std::uint16_t>((r >> 1) ^ 0x8408) : static_cast<std::uint16_t>(r >> 1);
-        t[i] = r;
+        t[0][i] = r;
     }
+    for (int k = 1; k < 8; ++k)
+        for (unsigned i = 0; i < 256; ++i)
+            t[k][i] = static_cast<std::uint16_t>((t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF]);
     return t;
 }
-constexpr auto kCrcTable = makeCrcTable();
+constexpr auto kCrc = makeCrcTables();
 
 std::uint16_t crcRegister(std::span<const std::uint8_t> octets)
 {
     std::uint16_t r = 0xFFFF;
-    for (std::uint8_t o : octets)
-        r = static_cast<std::uint16_t>((r >> 8) ^ kCrcTable[(r ^ o) & 0xFF]);
+    std::size_t i = 0;
+    const std::uint8_t* p = octets.data();
+    for (; i + 8 <= octets.size(); i += 8, p += 8) {
+        const std::uint16_t x = static_cast<std::uint16_t>(r ^ (p[0] | p[1] << 8));
+        r = static_cast<std::uint16_t>(kCrc[7][x & 0xFF] ^ kCrc[6][x >> 8] ^ kCrc[5][p[2]] ^ kCrc[4][p[3]] ^
+                                       kCrc[3][p[4]] ^ kCrc[2][p[5]] ^ kCrc[1][p[6]] ^ kCrc[0][p[7]]);
+    }
+    for (; i < octets.size(); ++i, ++p)
+        r = static_cast<std::uint16_t>((r >> 8) ^ kCrc[0][(r ^ *p) & 0xFF]);
     return r;
 }
 } // namespace
@@ -100,7 +113,7 @@ void encodeInto(const SignalUnit& su, std::vector<std::uint8_t>& out)
     out.push_back(static_cast<std::uint8_t>((su.bsn & 0x7F) | (su.bib & 1) << 7));
     out.push_back(static_cast<std::uint8_t>((su.fsn & 0x7F) | (su.fib & 1) << 7));
     int li = su.li >= 0 ? su.li : lengthIndicator(su.payload.size());
-    out.push_back(static_cast<std::uint8_t>(li & 0x3F));
+    out.push_back(static_cast<std::uint8_t>((li & 0x3F) | (su.spare & 0x3) << 6));
     out.insert(out.end(), su.payload.begin(), su.payload.end());
     std::uint16_t ck = checkBits(out);
     out.push_back(static_cast<std::uint8_t>(ck & 0xFF));
@@ -131,7 +144,7 @@ Decoded decode(std::span<const std::uint8_t> o)
     Decoded d;
     if (o.size() >= 1) { d.su.bsn = o[0] & 0x7F; d.su.bib = o[0] >> 7; }
     if (o.size() >= 2) { d.su.fsn = o[1] & 0x7F; d.su.fib = o[1] >> 7; }
-    if (o.size() >= 3) d.su.li = o[2] & 0x3F;
+    if (o.size() >= 3) { d.su.li = o[2] & 0x3F; d.su.spare = o[2] >> 6; }
     if (o.size() > 5)
         d.su.payload.assign(o.begin() + 3, o.end() - 2);
     if (o.size() < static_cast<std::size_t>(kMinUnitOctets)) {

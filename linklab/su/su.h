@@ -32,6 +32,8 @@ struct SignalUnit {
     std::uint8_t bsn = 127, bib = 1, fsn = 127, fib = 1;
     // LI as sent. encode() derives it from the payload when it is left at -1.
     int li = -1;
+    // Bits 7 and 8 of the LI octet (spare, reserved for national use).
+    std::uint8_t spare = 0;
     // Status field octet(s) of an LSSU, or SIO followed by the SIF of an MSU.
     std::vector<std::uint8_t> payload;
 
