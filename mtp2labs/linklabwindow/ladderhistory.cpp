@@ -12,6 +12,7 @@ void LadderHistory::add(const LadderRow& unit) {
         if (last.repeats(unit)) {
             last.lastSent = unit.lastSent;
             last.lastArrived = unit.lastArrived;
+            last.fsnLast = unit.fsnLast;
             last.count += unit.count;
             return;
         }

@@ -19,6 +19,9 @@ struct LadderRow {
     // "FISU", "MSU" or the status of an LSSU ("SIO", "SIN", ...).
     QString kind;
     int fsn = 0, fib = 0, bsn = 0, bib = 0, li = 0;
+    // A run of retransmitted MSUs (PCR's cycles) spans several FSNs: the
+    // last one's.
+    int fsnLast = 0;
     bool errored = false;        // hit by line errors: the receiver drops it
     bool retransmitted = false;  // an MSU sent again (basic or PCR)
     bool lost = false;           // never arrived (the link was broken)

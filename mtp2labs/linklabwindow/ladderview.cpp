@@ -167,18 +167,29 @@ void LadderView::drawRow(QPainter& p, const LadderRow& r, bool chosen, int& last
     const QColor c = ladder::colorOf(r);
     const QLineF first = lineOf(r.firstSent, r.firstArrived, r.dir);
     QPen pen(c, chosen ? 3 : 1, r.lost ? Qt::DashLine : Qt::SolidLine);
+    QPointF mid = first.pointAt(r.dir == LadderRow::AtoB ? 0.25 : 0.75);
     if (r.count > 1) {
-        // A band from the first unit of the run to the last.
+        // A band from the first unit of the run to the last. The copies on
+        // their way have all come as far as the clock's line: the band's
+        // edge there is level.
         const QLineF last = lineOf(r.lastSent, r.lastArrived, r.dir);
         QPolygonF band;
-        band << first.p1() << first.p2() << last.p2() << last.p1();
+        band << first.p1() << first.p2();
+        if (r.firstArrived <= m_now && r.lastArrived > m_now)
+            band << QPointF(r.dir == LadderRow::AtoB ? xOfB() : xOfA(), yOf(m_now));
+        band << last.p2() << last.p1();
         QColor fill = c;
-        fill.setAlpha(40);
+        fill.setAlpha(18);
         p.setPen(Qt::NoPen);
         p.setBrush(fill);
         p.drawPolygon(band);
         p.setPen(pen);
         p.drawLine(last);
+        // A run that began out of sight is labelled over its newest part,
+        // A's runs a line above B's.
+        if (yOf(r.firstSent) < kHeader + 14)
+            mid = QPointF((xOfA() + xOfB()) / 2.0,
+                          std::min(yOf(m_now), yOf(r.lastArrived)) - (r.dir == LadderRow::AtoB ? 18 : 4));
     }
     p.setPen(pen);
     p.drawLine(first);
@@ -197,7 +208,6 @@ void LadderView::drawRow(QPainter& p, const LadderRow& r, bool chosen, int& last
     }
     // Labels that would overlap the one above them are left out; the unit
     // itself still shows its fields when chosen.
-    const QPointF mid = first.pointAt(r.dir == LadderRow::AtoB ? 0.25 : 0.75);
     const int y = int(mid.y());
     if (y - lastLabelY < 13 && !chosen) return;
     lastLabelY = y;

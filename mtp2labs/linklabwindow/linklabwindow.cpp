@@ -139,6 +139,7 @@ QWidget* TFormLinkLab::buildTopRow() {
     for (const LinkPreset& p : linkPresets()) names << p.name;
     auto* scenLabel = new QLabel(QStringLiteral("Сценарий:"), w);
     ComboScenariy = combo(w, "ComboScenariy", QStringLiteral("Сценарий"), names);
+    ComboScenariy->setMinimumWidth(190);
     scenLabel->setBuddy(ComboScenariy);
     BtnZanovo = button(w, "BtnZanovo", QStringLiteral("Заново"),
                        QStringLiteral("Заново: тот же прогон с теми же настройками и начальным числом"));
@@ -157,7 +158,10 @@ QWidget* TFormLinkLab::buildTopRow() {
     LabelVremya->setObjectName(QStringLiteral("LabelVremya"));
     LabelVremya->setAccessibleName(QStringLiteral("Модельное время"));
     LabelVremya->setFont(lab::font(QStringLiteral("Arial"), 15, true));
-    LabelVremya->setMinimumWidth(130);
+    // Fixed: the clock's text changes every frame, and a label that may
+    // change size has the whole window laid out again each time.
+    LabelVremya->setFixedSize(QFontMetrics(LabelVremya->font()).horizontalAdvance(QStringLiteral("00:00,000")) + 8,
+                              QFontMetrics(LabelVremya->font()).height() + 4);
     BtnPcap = button(w, "BtnPcap", QStringLiteral("pcap…"), QStringLiteral("Сохранить прогон в файл pcap"));
     BtnCsv = button(w, "BtnCsv", QStringLiteral("CSV…"), QStringLiteral("Сохранить таблицу единиц в файл CSV"));
     row->addWidget(scenLabel);

@@ -179,6 +179,7 @@ void LinkRun::onSent(const TraceRecord& r) {
     row.dir = dirFrom(r.side);
     row.kind = kindOf(su);
     row.fsn = su.fsn, row.fib = su.fib, row.bsn = su.bsn, row.bib = su.bib;
+    row.fsnLast = su.fsn;
     row.li = su.li >= 0 ? su.li : ss7::lengthIndicator(su.payload.size());
     row.traceIndex = m_sent.size();
     if (r.kind == TraceKind::SentRepeat) {
@@ -363,7 +364,7 @@ PointView LinkRun::point(Side side) const {
     for (const auto& t : p.timers)
         v.timers.push_back({t.name, std::max<Time>(0, t.started + t.length - m_sim->now()), t.length});
     v.tb = int(std::max<std::int64_t>(0, std::int64_t(p.queued) - std::int64_t(p.sentNew)));
-    v.rtb = (p.lastNewFsn - m_track[std::size_t(1 - idx(side))].bsnFromPeer + 128) % 128;
+    v.rtb = (p.lastNewFsn - p.bsnFromPeer + 128) % 128;
     v.rtbCapacity = m_settings.method == linklab::Method::Pcr ? std::min(127, m_settings.pcrN1) : 127;
     v.fsnSent = p.fsnSent;
     v.bsnSent = p.bsnSent;

@@ -85,7 +85,7 @@ void TimerBars::paintEvent(QPaintEvent*) {
                    f < 0.2 ? kBarLow : kBar);
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(QRect(36 + barW, y, 72, kTimerRow), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("%1 / %2").arg(seconds(t.remaining), seconds(t.total).chopped(2)));
+                   QStringLiteral("%1 / %2").arg(seconds(t.remaining).chopped(2), seconds(t.total)));
         y += kTimerRow;
     }
 }

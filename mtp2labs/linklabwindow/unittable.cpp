@@ -77,7 +77,7 @@ std::vector<UnitTable::Row> UnitTable::rowsFor(const std::vector<std::uint8_t>& 
             m = QStringLiteral("LI = %1 (биты 6…1): %2; биты 8, 7 — резерв").arg(su.li).arg(kind);
         } else if (su.kind() == ss7::SuKind::Lssu && i == 3) {
             const auto st = su.status();
-            m = QStringLiteral("SF — поле состояния: ") + (st ? statusMeaning(*st) : QStringLiteral("не определено"));
+            m = QStringLiteral("SF: ") + (st ? statusMeaning(*st) : QStringLiteral("не определено"));
         } else if (su.kind() == ss7::SuKind::Msu && i == 3) {
             m = QStringLiteral("SIO: индикатор службы = %1 (биты 4…1), поле подвида = %2 (биты 8…5)")
                     .arg(su.sio() & 0x0F).arg(su.sio() >> 4);

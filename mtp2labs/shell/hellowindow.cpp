@@ -100,8 +100,6 @@ TFormHello::TFormHello(QWidget* parent) : LabForm(parent) {
     ButtonJournal = workButton(g, "ButtonJournal", {448, 296, 82, 33}, QStringLiteral("Журнал\nрезультатов"));
     ButtonJournal->setFont(arial(11, true));
     ButtonJournal->setAccessibleName(QStringLiteral("Журнал результатов"));
-    // Beside the works: the link lab, open to anyone without registering.
-    BitBtnLab6 = workButton(g, "BitBtnLab6", {330, 200, 200, 33}, QStringLiteral("Лаборатория звена"));
 
     // The registration, covering the choice once a work is picked.
     GroupBoxHello = plainGroup(g, "GroupBoxHello", {2, 0, 532, 346});
@@ -129,6 +127,12 @@ TFormHello::TFormHello(QWidget* parent) : LabForm(parent) {
     BBStart->setGeometry(224, 288, 81, 33);
     BBStart->setDefault(true);
 
+    // Beside the works, the link lab, open without registering. It lies over
+    // the choice, not in it, so it is read (and reached by Tab) after it,
+    // and leaves when the registration covers the choice.
+    BitBtnLab6 = workButton(this, "BitBtnLab6", {330, 200, 200, 33}, QStringLiteral("Лаборатория звена"));
+    QWidget::setTabOrder(BitBtnLab5, BitBtnLab6);
+
     connect(BitBtnLab1, &QPushButton::clicked, this, &TFormHello::BitBtnLab1Click);
     connect(BitBtnLab2, &QPushButton::clicked, this, &TFormHello::BitBtnLab2Click);
     connect(BitBtnLab3, &QPushButton::clicked, this, &TFormHello::BitBtnLab3Click);
@@ -141,6 +145,7 @@ TFormHello::TFormHello(QWidget* parent) : LabForm(parent) {
 
 void TFormHello::OpenRegistration() {
     GroupBoxHello->show();
+    BitBtnLab6->hide();
     EditSoname->setFocus();
     // The test clock runs from the test window's creation; it has no business
     // ticking until a test starts.

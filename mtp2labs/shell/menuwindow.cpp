@@ -11,6 +11,7 @@
 #include "resultwindow.h"
 #include "testwindow.h"
 
+#include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolBar>
@@ -63,9 +64,16 @@ TFormMenu::TFormMenu(QWidget* parent) : LabForm(parent) {
     ToolButton2 = toolButton(ToolBar1, "ToolButton2", QStringLiteral("Тест !"), 1);
     ToolButton3 = toolButton(ToolBar1, "ToolButton3", QStringLiteral("Оценка"), 2);
     ToolButton4 = toolButton(ToolBar1, "ToolButton4", QStringLiteral("Про..."), 3);
-    ToolButton6 = toolButton(ToolBar1, "ToolButton6", QStringLiteral("Лаборатория"), 5);
-    ToolButton6->setAccessibleName(QStringLiteral("Лаборатория звена"));
     ToolButton5 = toolButton(ToolBar1, "ToolButton5", QStringLiteral("Выход"), 4);
+    // The link lab, after the original five: the row has room left for its
+    // picture alone, once the toolbar packs its buttons edge to edge.
+    ToolButton6 = toolButton(ToolBar1, "ToolButton6", QString(), 5);
+    ToolButton6->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    ToolButton6->setFixedSize(531 - 5 * 103, 39);
+    ToolButton6->setToolTip(QStringLiteral("Лаборатория звена"));
+    ToolButton6->setAccessibleName(QStringLiteral("Лаборатория звена"));
+    ToolBar1->layout()->setSpacing(0);
+    ToolBar1->layout()->setContentsMargins(0, 0, 0, 0);
     // "Теория" only marks that the theory is on screen: pressed for good.
     ToolButton1->setCheckable(true);
     ToolButton1->setChecked(true);
@@ -86,10 +94,6 @@ TFormMenu::TFormMenu(QWidget* parent) : LabForm(parent) {
     connect(ToolButton4, &QToolButton::clicked, this, &TFormMenu::ToolButton4Click);
     connect(ToolButton5, &QToolButton::clicked, this, &TFormMenu::ToolButton5Click);
     connect(ToolButton6, &QToolButton::clicked, this, &TFormMenu::ToolButton6Click);
-    // The toolbar holds one button more than the original (the link lab): the
-    // window opens wider by that button, the toolbar and panes growing with
-    // it as they do when the student widens the window.
-    resize(width() + 103, height());
 }
 
 // Opened from the registration and again when the test window closes;

@@ -80,10 +80,9 @@ void StartUp::poll() {
 }
 
 QSize largestWindowSize() {
-    // The menu (with the link lab's button) and the test are the widest,
-    // the menu the highest (381). The link lab fits the screen by its own
-    // layout and is left out.
-    return lab::withFrameAllowance(lab::clientOf(539 + 103, 381));
+    // The work choice and the test are the widest (544), the menu the
+    // highest (381).
+    return lab::withFrameAllowance(lab::clientOf(544, 381));
 }
 
 void createForms(const std::function<void(QWidget*)>& created) {
