@@ -241,7 +241,7 @@ void Monkey::stageWindow() {
 void Monkey::keyboardOnTestTwo() {
     QStringList reports;
     lab::setErrorSink([&](const QString& t) { reports << t; });
-    monkey::Monkey m(run.seed, monkey::streamOf("keyboard on test two"));
+    monkey::Monkey m(run.seeds.first(), monkey::streamOf("keyboard on test two"));
     lab::setTag(Form1->Label4(), 6);
     const struct { Qt::Key key; Qt::KeyboardModifiers mods; const char* text; int weight; } keys[] = {
         {Qt::Key_Tab, Qt::NoModifier, "\t", 30}, {Qt::Key_Backtab, Qt::ShiftModifier, "", 15},

@@ -66,8 +66,6 @@ void moveTo(TFormTest2* t, Clock& clock, qint64 ms) {
     t->ChartAnima->player()->tick();
 }
 
-QColor randomColour(RtlRandom& g) { return QColor(QRgb(uint(g.Random(0x1000000)))); }
-
 } // namespace
 
 class TestIllustrationsWindow : public QObject {
