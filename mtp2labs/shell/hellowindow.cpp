@@ -131,7 +131,8 @@ TFormHello::TFormHello(QWidget* parent) : LabForm(parent) {
     // the choice, not in it, so it is read (and reached by Tab) after it,
     // and leaves when the registration covers the choice.
     BitBtnLab6 = workButton(this, "BitBtnLab6", {330, 200, 200, 33}, QStringLiteral("Лаборатория звена"));
-    QWidget::setTabOrder(BitBtnLab5, BitBtnLab6);
+    QWidget::setTabOrder(BitBtnLab5, ButtonJournal);
+    QWidget::setTabOrder(ButtonJournal, BitBtnLab6);
 
     connect(BitBtnLab1, &QPushButton::clicked, this, &TFormHello::BitBtnLab1Click);
     connect(BitBtnLab2, &QPushButton::clicked, this, &TFormHello::BitBtnLab2Click);

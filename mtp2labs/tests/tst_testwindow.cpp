@@ -367,7 +367,8 @@ void TestWindow::animationButtonPressedWhileItPlaysOneRunWaits_data() {
 }
 
 // Three clicks on an animation button: the first plays, the button stays
-// pressed while it plays, one more run waits and the third click is dropped.
+// held while it plays, one more run waits (held too) and the third click
+// only chooses it again.
 void TestWindow::animationButtonPressedWhileItPlaysOneRunWaits() {
     QFETCH(int, pane);
     QFETCH(QString, button);
@@ -385,15 +386,15 @@ void TestWindow::animationButtonPressedWhileItPlaysOneRunWaits() {
     c->player()->setClock([&now] { return now; });
     for (int i = 0; i < 3; ++i) QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(), 1000);
     QVERIFY(c->player()->isPlaying());
-    QVERIFY(b->isDown());
+    QVERIFY(b->isChecked());
     now += 1000000000;  // the first run ends, the waiting one starts
     c->player()->tick();
     QVERIFY(c->player()->isPlaying());
-    QVERIFY(b->isDown());
+    QVERIFY(b->isChecked());
     now += 1000000000;  // and no third one
     c->player()->tick();
     QVERIFY(!c->player()->isPlaying());
-    QVERIFY(!b->isDown());
+    QVERIFY(!b->isChecked());
 }
 
 // "Теория" stays pressed for good; its caption shows whole: the ink of its
