@@ -13,7 +13,12 @@
 #include <cstring>
 
 namespace {
-constexpr int kAxisMargin = 56;    // room for the time labels left of A
+constexpr int kAxisMargin = 59;    // room for the time labels left of A
+// The chart's own drawing (lines, arrow heads, crosses, the clock's line,
+// ticks) stays right of this offset from A's line; the time labels stay
+// left of it, so what a frame redraws of units on their way can leave them be.
+constexpr int kChartLeft = -7;
+constexpr int kLabelRight = -9;
 constexpr int kRightMargin = 30;   // B's line, clear of the scroll bar
 constexpr int kHeader = 22;        // the points' names over their lines
 constexpr int kPick = 5;           // how near a click must come to a line
@@ -40,11 +45,14 @@ LadderView::LadderView(const LadderHistory* history, QWidget* parent)
     m_bar->setAccessibleName(QStringLiteral("Прокрутка диаграммы по времени"));
     m_bar->setFocusPolicy(Qt::NoFocus);   // the diagram itself scrolls with the keys
     connect(m_bar, &QScrollBar::valueChanged, this, &LadderView::scrolled);
+    // Asked once: the style works the hint out afresh at every call, and
+    // every line of a unit asks where B is.
+    m_barWidth = m_bar->sizeHint().width();
     updateBar();
 }
 
 int LadderView::xOfA() const { return kAxisMargin; }
-int LadderView::xOfB() const { return width() - m_bar->sizeHint().width() - kRightMargin; }
+int LadderView::xOfB() const { return width() - m_barWidth - kRightMargin; }
 int LadderView::chartHeight() const { return qMax(1, height() - kHeader); }
 
 std::int64_t LadderView::topPx() const { return std::int64_t(std::floor(double(m_top) / m_nsPerPx)); }
@@ -75,7 +83,7 @@ void LadderView::setNow(std::int64_t now) {
     m_now = now;
     // Following the clock, the bar's slider hardly moves: it is brought up
     // to date every few frames, the picture every frame.
-    if (!m_follow || ++m_framesSinceBar >= 6) {
+    if (!m_follow || ++m_framesSinceBar >= 30) {
         m_framesSinceBar = 0;
         updateBar();
     } else {
@@ -197,14 +205,18 @@ void LadderView::refresh(bool inPaint) {
             if (shift > 0) spans.emplace_back(kHeader, kHeader + 48);
             for (const auto& [a, b] : m_growing) addAbs(a, b);
             for (const auto& [a, b] : growing) addAbs(a, b);
-            for (auto& [a, b] : spans) a = std::max(a, kHeader), b = std::min(b, height());
+            // The lines the chart moved in are new from edge to edge; above
+            // them the time labels are where they were.
+            const int fresh = height() - int(shift);
+            for (auto& [a, b] : spans) a = std::max(a, kHeader), b = std::min(b, fresh);
             std::sort(spans.begin(), spans.end());
             for (const auto& [a, b] : spans) {
                 if (a >= b) continue;
                 if (merged.empty() || a > merged.back().second) merged.emplace_back(a, b);
                 else merged.back().second = std::max(merged.back().second, b);
             }
-            for (const auto& [a, b] : merged) render(p, a, b);
+            for (const auto& [a, b] : merged) render(p, a, b, xOfA() + kChartLeft);
+            if (shift > 0) render(p, fresh, height());
         }
     }
     m_growing = growing;
@@ -275,13 +287,13 @@ void LadderView::drawHeader(QPainter& p) {
     }
 }
 
-void LadderView::render(QPainter& p, int y0, int y1) {
+void LadderView::render(QPainter& p, int y0, int y1, int x0) {
     p.save();
-    const QRect band(0, y0, width(), y1 - y0);
+    const QRect band(x0, y0, width() - x0, y1 - y0);
     p.setClipRect(band);
     p.fillRect(band, ladder::kBackground);
     p.setRenderHint(QPainter::Antialiasing, false);
-    drawTimeAxis(p, y0, y1);
+    drawTimeAxis(p, y0, y1, x0 <= 0);
 
     // Labels anchored above y0 stay as they are; those below are decided
     // afresh, each against the last one left above it.
@@ -322,7 +334,7 @@ void LadderView::render(QPainter& p, int y0, int y1) {
     p.restore();
 }
 
-void LadderView::drawTimeAxis(QPainter& p, int y0, int y1) {
+void LadderView::drawTimeAxis(QPainter& p, int y0, int y1, bool labels) {
     p.setPen(ladder::kAxis);
     p.drawLine(xOfA(), y0, xOfA(), y1);
     p.drawLine(xOfB(), y0, xOfB(), y1);
@@ -339,7 +351,9 @@ void LadderView::drawTimeAxis(QPainter& p, int y0, int y1) {
         const int y = yOf(t);
         if (y < kHeader || y + 7 < y0 || y - 7 > y1) continue;
         p.drawLine(xOfA() - 4, y, xOfA(), y);
-        p.drawText(QRect(0, y - 7, xOfA() - 6, 14), Qt::AlignRight | Qt::AlignVCenter, ladder::timeText(t, s));
+        if (labels)
+            p.drawText(QRect(0, y - 7, xOfA() + kLabelRight + 1, 14), Qt::AlignRight | Qt::AlignVCenter,
+                       ladder::timeText(t, s));
     }
 }
 
@@ -418,8 +432,7 @@ void LadderView::drawRow(QPainter& p, const LadderRow& r, bool chosen, bool open
 }
 
 void LadderView::resizeEvent(QResizeEvent*) {
-    const int w = m_bar->sizeHint().width();
-    m_bar->setGeometry(width() - w, 0, w, height());
+    m_bar->setGeometry(width() - m_barWidth, 0, m_barWidth, height());
     updateBar();
     m_cacheValid = false;
 }

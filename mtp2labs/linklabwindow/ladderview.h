@@ -84,10 +84,10 @@ private:
     // Brings the picture up to the clock and the top, and (unless called by
     // the paint itself) the window's copy of it.
     void refresh(bool inPaint = false);
-    // The lines y0 to y1 of the picture drawn afresh.
-    void render(class QPainter& p, int y0, int y1);
+    // The lines y0 to y1 of the picture drawn afresh, right of x0.
+    void render(class QPainter& p, int y0, int y1, int x0 = 0);
     void drawHeader(class QPainter& p);
-    void drawTimeAxis(class QPainter& p, int y0, int y1);
+    void drawTimeAxis(class QPainter& p, int y0, int y1, bool labels);
     void drawRow(class QPainter& p, const LadderRow& r, bool chosen, bool open, int y0, int y1, int& lastLabelY);
     // Where a row's label is written (its text's baseline centre, less a line).
     QPointF labelAnchor(const LadderRow& r, bool open) const;
@@ -97,6 +97,7 @@ private:
 
     const LadderHistory* m_history;
     QScrollBar* m_bar;
+    int m_barWidth = 0;
     const QFont m_headerFont, m_font, m_boldFont;
     double m_nsPerPx = 100'000;   // 0.1 ms
     std::int64_t m_now = 0;

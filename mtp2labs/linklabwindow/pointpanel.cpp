@@ -34,6 +34,16 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, c
     return b;
 }
 
+// A progress bar paints itself and goes to the screen at once when its
+// value changes, outside the window's own painting; with its painting held
+// back it is drawn with the rest of the window instead.
+void setFill(QProgressBar* bar, int value, int maximum) {
+    bar->setUpdatesEnabled(false);
+    bar->setRange(0, maximum);
+    bar->setValue(value);
+    bar->setUpdatesEnabled(true);
+}
+
 const QColor kBar{0x0B, 0x4F, 0x9C};
 const QColor kBarLow{0xC0, 0x00, 0x00};
 constexpr int kTimerRow = 16;
@@ -206,10 +216,8 @@ void PointPanel::show(const PointView& v) {
     LabelLsc->setText(stateText(v.lsc) + (v.congested ? QStringLiteral(", перегрузка") : QString()));
     LabelIac->setText(stateText(v.iac));
     LabelMonitors->setText(QStringLiteral("SUERM: Cs = %1    AERM: Ca = %2, Cp = %3").arg(v.cs).arg(v.ca).arg(v.cp));
-    BarTb->setRange(0, qMax(v.tb, 200));
-    BarTb->setValue(v.tb);
-    BarRtb->setRange(0, qMax(1, v.rtbCapacity));
-    BarRtb->setValue(v.rtb);
+    setFill(BarTb, v.tb, qMax(v.tb, 200));
+    setFill(BarRtb, v.rtb, qMax(1, v.rtbCapacity));
     LabelNumbers->setText(QStringLiteral("Передано: FSN %1, BSN %2\nПринято: FSN %3, BSN %4")
                               .arg(v.fsnSent).arg(v.bsnSent).arg(v.fsnAccepted).arg(v.bsnAccepted));
     LabelMethod->setText(QStringLiteral("Метод защиты от ошибок: ") +
