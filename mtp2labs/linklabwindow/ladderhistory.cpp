@@ -14,6 +14,8 @@ void LadderHistory::add(const LadderRow& unit) {
         // of its run.
         LadderRow& last = m_rows[std::size_t(m_last[d])];
         if (last.repeats(unit)) {
+            // The run's last unit was drawn as its lower edge; now it is inside.
+            touched(last.lastSent);
             last.lastSent = unit.lastSent;
             last.lastArrived = unit.lastArrived;
             last.fsnLast = unit.fsnLast;
@@ -21,6 +23,7 @@ void LadderHistory::add(const LadderRow& unit) {
             return;
         }
     }
+    touched(unit.firstSent);
     m_rows.push_back(unit);
     m_last[d] = std::int64_t(m_rows.size()) - 1;
     if (m_rows.size() > m_capacity) {
@@ -38,6 +41,30 @@ void LadderHistory::clear() {
     m_open[0].reset();
     m_open[1].reset();
     m_copies.clear();
+    touched(INT64_MIN);
+}
+
+void LadderHistory::setOpenRun(LadderRow::Dir dir, std::optional<LadderRow> run) {
+    auto& open = m_open[dir];
+    if (open && run && open->firstSent == run->firstSent) {
+        if (open->lastSent != run->lastSent || open->count != run->count) touched(open->lastSent);
+    } else if (open || run) {
+        touched(std::min(open ? open->firstSent : INT64_MAX, run ? run->firstSent : INT64_MAX));
+    }
+    open = std::move(run);
+}
+
+void LadderHistory::touched(std::int64_t from) {
+    m_changes.push_back({++m_revision, from});
+    if (m_changes.size() > 512) m_changes.pop_front();
+}
+
+std::int64_t LadderHistory::changedSince(std::uint64_t revision) const {
+    if (revision >= m_revision) return INT64_MAX;
+    if (m_changes.empty() || m_changes.front().revision > revision + 1) return INT64_MIN;
+    std::int64_t from = INT64_MAX;
+    for (auto c = m_changes.rbegin(); c != m_changes.rend() && c->revision > revision; ++c) from = std::min(from, c->from);
+    return from;
 }
 
 std::size_t LadderHistory::firstAround(std::int64_t t) const {
@@ -78,6 +105,7 @@ void LadderHistory::markErrored(LadderRow::Dir dir, std::int64_t t, std::int64_t
         if (k >= r.count) { if (t - from - r.count * line > line / 4) return; }
         if (r.count == 1 || k == 0) {
             r.errored = true;
+            touched(r.firstSent);
             return;
         }
         // One broken copy inside a run: a row of its own, drawn over the band.
@@ -101,6 +129,7 @@ void LadderHistory::markErrored(LadderRow::Dir dir, std::int64_t t, std::int64_t
         broken.errored = true;
         std::size_t at = i + 1;
         while (at < m_rows.size() && m_rows[at].firstSent <= broken.firstSent) ++at;
+        touched(broken.firstSent);
         m_rows.insert(m_rows.begin() + std::ptrdiff_t(at), broken);
         for (auto& l : m_last)
             if (l >= std::int64_t(at)) ++l;

@@ -132,10 +132,14 @@ void LadderView::scrolled(int value) {
     refresh();
 }
 
-QLineF LadderView::lineOf(std::int64_t sent, std::int64_t arrived, LadderRow::Dir dir) const {
+QLineF LadderView::wholeLine(std::int64_t sent, std::int64_t arrived, LadderRow::Dir dir) const {
     const double x0 = dir == LadderRow::AtoB ? xOfA() : xOfB();
     const double x1 = dir == LadderRow::AtoB ? xOfB() : xOfA();
-    QLineF l(x0, yOf(sent), x1, yOf(arrived));
+    return QLineF(x0, yOf(sent), x1, yOf(arrived));
+}
+
+QLineF LadderView::lineOf(std::int64_t sent, std::int64_t arrived, LadderRow::Dir dir) const {
+    QLineF l = wholeLine(sent, arrived, dir);
     if (arrived > m_now && arrived > sent) {
         // Still on its way: drawn as far as it has come.
         const double f = std::clamp(double(m_now - sent) / double(arrived - sent), 0.0, 1.0);
@@ -153,7 +157,7 @@ void LadderView::refresh(bool inPaint) {
     // factor is drawn afresh.
     const bool full = !m_cacheValid || m_cacheSize != px || dpr != std::floor(dpr) || shift < 0 ||
                       shift >= chartHeight() || (shift != 0 && !m_follow);
-    if (!full && shift == 0 && m_now == m_cacheNow) return;
+    if (!full && shift == 0 && m_now == m_cacheNow && m_history->revision() == m_cacheRevision) return;
     const auto growing = growingLabels();
     std::vector<std::pair<int, int>> merged;
     {
@@ -196,11 +200,14 @@ void LadderView::refresh(bool inPaint) {
         } else {
             std::vector<std::pair<int, int>> spans;
             auto addAbs = [&](std::int64_t a, std::int64_t b) { spans.emplace_back(int(a - top) + kHeader, int(b - top) + kHeader); };
-            if (shift > 0 || m_now != m_cacheNow) {
-                // Units that were or are on the line, and their labels.
-                const std::int64_t from = std::min(m_now, m_cacheNow) - m_history->longestFlight();
-                spans.emplace_back(yOf(from) - 40, height());
-            }
+            // Units on the line are drawn whole and cut at the clock's line,
+            // so between two frames they change only between its two places;
+            // rows the history changed, from the earliest moment it changed.
+            // Labels stand above their anchors, crosses and arrow heads
+            // reach a few lines past the clock's line.
+            const std::int64_t changed = std::min(m_history->changedSince(m_cacheRevision), m_cacheNow);
+            if (shift > 0 || m_now != m_cacheNow || changed < m_cacheNow)
+                spans.emplace_back(changed <= m_top ? kHeader : yOf(changed) - 16, yOf(m_now) + 8);
             // A run that leaves the top edge is labelled over its newest part.
             if (shift > 0) spans.emplace_back(kHeader, kHeader + 48);
             for (const auto& [a, b] : m_growing) addAbs(a, b);
@@ -222,6 +229,7 @@ void LadderView::refresh(bool inPaint) {
     m_growing = growing;
     m_cacheTopPx = top;
     m_cacheNow = m_now;
+    m_cacheRevision = m_history->revision();
     m_cacheValid = true;
     for (auto& labels : m_labels) {
         // Labels gone over the top no longer matter.
@@ -265,7 +273,9 @@ std::vector<std::pair<std::int64_t, std::int64_t>> LadderView::growingLabels() c
     std::vector<std::pair<std::int64_t, std::int64_t>> spans;
     const std::int64_t top = topPx();
     auto add = [&](const LadderRow& r, bool open) {
-        const int y = int(labelAnchor(r, open).y());
+        const auto anchor = labelAnchor(r, open);
+        if (!anchor) return;
+        const int y = int(anchor->y());
         spans.emplace_back(y - 16 - kHeader + top, y + 2 - kHeader + top);
     };
     for (int d = 0; d < 2; ++d) {
@@ -357,37 +367,43 @@ void LadderView::drawTimeAxis(QPainter& p, int y0, int y1, bool labels) {
     }
 }
 
-QPointF LadderView::labelAnchor(const LadderRow& r, bool open) const {
-    const QLineF first = lineOf(r.firstSent, r.firstArrived, r.dir);
+std::optional<QPointF> LadderView::labelAnchor(const LadderRow& r, bool open) const {
     // A run still going that began out of sight is labelled over its newest
     // part, A's runs a line above B's.
     if (r.count > 1 && (open || r.lastArrived > m_now) && yOf(r.firstSent) < kHeader + 14)
         return QPointF((xOfA() + xOfB()) / 2.0,
                        std::min(yOf(m_now), yOf(r.lastArrived)) - (r.dir == LadderRow::AtoB ? 18 : 4));
-    return first.pointAt(r.dir == LadderRow::AtoB ? 0.25 : 0.75);
+    // Else over its first unit, a quarter of the way from A, written once
+    // the unit has come that far: a label never moves.
+    const double f = r.dir == LadderRow::AtoB ? 0.25 : 0.75;
+    if (r.firstSent + std::int64_t(f * double(r.firstArrived - r.firstSent)) > m_now) return std::nullopt;
+    return wholeLine(r.firstSent, r.firstArrived, r.dir).pointAt(f);
 }
 
 void LadderView::drawRow(QPainter& p, const LadderRow& r, bool chosen, bool open, int y0, int y1, int& lastLabelY) {
     const QColor c = ladder::colorOf(r);
-    const QLineF first = lineOf(r.firstSent, r.firstArrived, r.dir);
+    const QLineF first = wholeLine(r.firstSent, r.firstArrived, r.dir);
     QPen pen(c, chosen ? 3 : 1, r.lost ? Qt::DashLine : Qt::SolidLine);
+    // Units on their way are drawn whole and cut at the clock's line: the
+    // lines a frame drew stay as they are, the next only adds to them.
+    const bool onTheLine = r.lastArrived > m_now;
+    const QRect drawn(0, y0, width(), (onTheLine ? std::min(y1, yOf(m_now) + 1) : y1) - y0);
+    if (onTheLine) {
+        p.save();
+        p.setClipRect(drawn, Qt::IntersectClip);
+    }
     if (r.count > 1) {
-        // A band from the first unit of the run to the last. The copies on
-        // their way have all come as far as the clock's line: the band's
-        // edge there is level.
-        const QLineF last = lineOf(r.lastSent, r.lastArrived, r.dir);
+        // A band from the first unit of the run to the last.
+        const QLineF last = wholeLine(r.lastSent, r.lastArrived, r.dir);
         QPolygonF band;
-        band << first.p1() << first.p2();
-        if (r.firstArrived <= m_now && r.lastArrived > m_now)
-            band << QPointF(r.dir == LadderRow::AtoB ? xOfB() : xOfA(), yOf(m_now));
-        band << last.p2() << last.p1();
+        band << first.p1() << first.p2() << last.p2() << last.p1();
         QColor fill = c;
         fill.setAlpha(18);
         p.setPen(Qt::NoPen);
         p.setBrush(fill);
         // In strips a few dozen lines high: a translucent fill of more lines
         // is shared out among threads, which costs far more than it saves.
-        const QRect box = band.boundingRect().toAlignedRect().intersected(QRect(0, y0, width(), y1 - y0));
+        const QRect box = band.boundingRect().toAlignedRect().intersected(drawn);
         for (int y = box.top(); y <= box.bottom(); y += kStrip) {
             p.save();
             p.setClipRect(QRect(box.left(), y, box.width(), std::min(kStrip, box.bottom() + 1 - y)), Qt::IntersectClip);
@@ -399,8 +415,10 @@ void LadderView::drawRow(QPainter& p, const LadderRow& r, bool chosen, bool open
     }
     p.setPen(pen);
     p.drawLine(first);
+    if (onTheLine) p.restore();
     // The arrow head where it has arrived.
     if (r.firstArrived <= m_now) {
+        p.setPen(pen);
         const double dx = r.dir == LadderRow::AtoB ? -7 : 7;
         p.drawLine(first.p2(), first.p2() + QPointF(dx, -3));
         p.drawLine(first.p2(), first.p2() + QPointF(dx, 3));
@@ -415,7 +433,9 @@ void LadderView::drawRow(QPainter& p, const LadderRow& r, bool chosen, bool open
     // Labels that would overlap the one above them are left out; the unit
     // itself still shows its fields when chosen. A label above the lines
     // drawn afresh is already there; one below them is not touched.
-    const QPointF mid = labelAnchor(r, open);
+    const auto anchor = labelAnchor(r, open);
+    if (!anchor) return;
+    const QPointF mid = *anchor;
     const int y = int(mid.y());
     if (y <= y0 || y >= y1 + 14) return;
     if (y - lastLabelY < 13 && !chosen) return;

@@ -72,7 +72,8 @@ private:
     std::int64_t followClock();
     void scrolled(int value);
     // Both ends of a unit's line (the first or the last unit of a row),
-    // cut at the run's clock while it is still on the line.
+    // whole, and cut at the run's clock while it is still on the line.
+    QLineF wholeLine(std::int64_t sent, std::int64_t arrived, LadderRow::Dir dir) const;
     QLineF lineOf(std::int64_t sent, std::int64_t arrived, LadderRow::Dir dir) const;
     // The top of the view in whole pixels of the scale: every moment has
     // its pixel line whatever the top, so a picture moved up by whole
@@ -89,8 +90,9 @@ private:
     void drawHeader(class QPainter& p);
     void drawTimeAxis(class QPainter& p, int y0, int y1, bool labels);
     void drawRow(class QPainter& p, const LadderRow& r, bool chosen, bool open, int y0, int y1, int& lastLabelY);
-    // Where a row's label is written (its text's baseline centre, less a line).
-    QPointF labelAnchor(const LadderRow& r, bool open) const;
+    // Where a row's label is written (its text's baseline centre, less a
+    // line), once it is written.
+    std::optional<QPointF> labelAnchor(const LadderRow& r, bool open) const;
     // The lines (in pixels of the scale) of the labels of runs that may
     // still grow: the open runs and the last row of each direction.
     std::vector<std::pair<std::int64_t, std::int64_t>> growingLabels() const;
@@ -114,6 +116,7 @@ private:
     bool m_cacheValid = false;
     std::int64_t m_cacheTopPx = 0;
     std::int64_t m_cacheNow = 0;
+    std::uint64_t m_cacheRevision = 0;
     // Labels in the picture, by direction, as the lines (in pixels of the
     // scale) they are anchored at: a part drawn afresh leaves out a label
     // too near the one above it as the whole picture would.
