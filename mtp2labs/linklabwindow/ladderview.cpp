@@ -38,7 +38,7 @@ LadderView::LadderView(const LadderHistory* history, QWidget* parent)
     : QWidget(parent), m_history(history), m_bar(new QScrollBar(Qt::Vertical, this)),
       // Made once: a font made afresh looks its glyphs up again at each text.
       m_headerFont(lab::font(QStringLiteral("Arial"), 13, true)), m_font(lab::font(QStringLiteral("Arial"), 11)),
-      m_boldFont(lab::font(QStringLiteral("Arial"), 11, true)) {
+      m_boldFont(lab::font(QStringLiteral("Arial"), 11, true)), m_stamp(m_font), m_boldStamp(m_boldFont) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_bar->setObjectName(QStringLiteral("LadderScroll"));
@@ -354,7 +354,6 @@ void LadderView::drawTimeAxis(QPainter& p, int y0, int y1, bool labels) {
     double step = std::pow(10.0, std::floor(std::log10(want)));
     for (double m : {1.0, 2.0, 5.0, 10.0})
         if (step * m >= want) { step *= m; break; }
-    p.setFont(m_font);
     const std::int64_t s = std::int64_t(step);
     const std::int64_t from = std::max<std::int64_t>(0, timeAt(y0 - 8)), to = timeAt(y1 + 8);
     for (std::int64_t t = (from / s) * s; t <= to; t += s) {
@@ -362,8 +361,8 @@ void LadderView::drawTimeAxis(QPainter& p, int y0, int y1, bool labels) {
         if (y < kHeader || y + 7 < y0 || y - 7 > y1) continue;
         p.drawLine(xOfA() - 4, y, xOfA(), y);
         if (labels)
-            p.drawText(QRect(0, y - 7, xOfA() + kLabelRight + 1, 14), Qt::AlignRight | Qt::AlignVCenter,
-                       ladder::timeText(t, s));
+            m_stamp.drawIn(p, QRectF(0, y - 7, xOfA() + kLabelRight + 1, 14), Qt::AlignRight, ladder::timeText(t, s),
+                           ladder::kAxis);
     }
 }
 
@@ -443,12 +442,10 @@ void LadderView::drawRow(QPainter& p, const LadderRow& r, bool chosen, bool open
     auto& labels = m_labels[r.dir];
     const std::int64_t abs = y - kHeader + topPx();
     labels.insert(std::upper_bound(labels.begin(), labels.end(), abs), abs);
-    p.setFont(r.isMsu() || chosen ? m_boldFont : m_font);
-    p.setPen(c);
     QString text = r.label();
     if (r.retransmitted) text = QStringLiteral("↻ ") + text;
     if (r.errored) text += QStringLiteral("  ошибка");
-    p.drawText(QRectF(mid.x() - 150, y - 14, 300, 13), Qt::AlignCenter, text);
+    (r.isMsu() || chosen ? m_boldStamp : m_stamp).drawIn(p, QRectF(mid.x() - 150, y - 14, 300, 13), Qt::AlignHCenter, text, c);
 }
 
 void LadderView::resizeEvent(QResizeEvent*) {

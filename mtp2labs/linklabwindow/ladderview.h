@@ -1,5 +1,6 @@
 #pragma once
 #include "ladderhistory.h"
+#include "textstamp.h"
 
 #include <QFont>
 #include <QImage>
@@ -101,6 +102,7 @@ private:
     QScrollBar* m_bar;
     int m_barWidth = 0;
     const QFont m_headerFont, m_font, m_boldFont;
+    TextStamp m_stamp, m_boldStamp;
     double m_nsPerPx = 100'000;   // 0.1 ms
     std::int64_t m_now = 0;
     std::int64_t m_top = 0;
