@@ -159,6 +159,7 @@ void LadderView::refresh(bool inPaint) {
                       shift >= chartHeight() || (shift != 0 && !m_follow);
     if (!full && shift == 0 && m_now == m_cacheNow && m_history->revision() == m_cacheRevision) return;
     const auto growing = growingLabels();
+    const auto atNewest = labelledAtNewest();
     std::vector<std::pair<int, int>> merged;
     {
         if (full && (m_cacheSize != px || m_cache.devicePixelRatio() != dpr)) {
@@ -200,6 +201,10 @@ void LadderView::refresh(bool inPaint) {
         } else {
             std::vector<std::pair<int, int>> spans;
             auto addAbs = [&](std::int64_t a, std::int64_t b) { spans.emplace_back(int(a - top) + kHeader, int(b - top) + kHeader); };
+            auto addFirstLabel = [&](const NewestLabelled& r) {
+                const int y = int(wholeLine(r.firstSent, r.firstArrived, r.dir).pointAt(r.dir == LadderRow::AtoB ? 0.25 : 0.75).y());
+                spans.emplace_back(y - 16, y + 2);
+            };
             // Units on the line are drawn whole and cut at the clock's line,
             // so between two frames they change only between its two places;
             // rows the history changed, from the earliest moment it changed.
@@ -208,8 +213,12 @@ void LadderView::refresh(bool inPaint) {
             const std::int64_t changed = std::min(m_history->changedSince(m_cacheRevision), m_cacheNow);
             if (shift > 0 || m_now != m_cacheNow || changed < m_cacheNow)
                 spans.emplace_back(changed <= m_top ? kHeader : yOf(changed) - 16, yOf(m_now) + 8);
-            // A run that leaves the top edge is labelled over its newest part.
-            if (shift > 0) spans.emplace_back(kHeader, kHeader + 48);
+            // A run that leaves the top edge is labelled over its newest part
+            // from then on, until it ends: where its label was is drawn again.
+            for (const auto& r : atNewest)
+                if (std::find(m_atNewest.begin(), m_atNewest.end(), r) == m_atNewest.end()) addFirstLabel(r);
+            for (const auto& r : m_atNewest)
+                if (std::find(atNewest.begin(), atNewest.end(), r) == atNewest.end()) addFirstLabel(r);
             for (const auto& [a, b] : m_growing) addAbs(a, b);
             for (const auto& [a, b] : growing) addAbs(a, b);
             // The lines the chart moved in are new from edge to edge; above
@@ -227,6 +236,7 @@ void LadderView::refresh(bool inPaint) {
         }
     }
     m_growing = growing;
+    m_atNewest = atNewest;
     m_cacheTopPx = top;
     m_cacheNow = m_now;
     m_cacheRevision = m_history->revision();
@@ -282,7 +292,28 @@ std::vector<std::pair<std::int64_t, std::int64_t>> LadderView::growingLabels() c
         if (const auto& open = m_history->openRun(LadderRow::Dir(d))) add(*open, true);
         if (const auto i = m_history->growing(LadderRow::Dir(d))) add(m_history->rows()[*i], false);
     }
+    // Runs labelled over their newest part: the label follows the clock.
+    const auto& rows = m_history->rows();
+    for (std::size_t i = m_history->firstAround(m_top); i < rows.size() && yOf(rows[i].firstSent) < kHeader + 14; ++i)
+        if (atNewest(rows[i], false)) add(rows[i], false);
     return spans;
+}
+
+bool LadderView::atNewest(const LadderRow& r, bool open) const {
+    return r.count > 1 && (open || r.lastArrived > m_now) && yOf(r.firstSent) < kHeader + 14;
+}
+
+std::vector<LadderView::NewestLabelled> LadderView::labelledAtNewest() const {
+    std::vector<NewestLabelled> found;
+    auto add = [&](const LadderRow& r, bool open) {
+        if (atNewest(r, open)) found.push_back({r.dir, r.firstSent, r.firstArrived});
+    };
+    const auto& rows = m_history->rows();
+    for (std::size_t i = m_history->firstAround(m_top); i < rows.size() && yOf(rows[i].firstSent) < kHeader + 14; ++i)
+        add(rows[i], false);
+    for (int d = 0; d < 2; ++d)
+        if (const auto& open = m_history->openRun(LadderRow::Dir(d))) add(*open, true);
+    return found;
 }
 
 void LadderView::drawHeader(QPainter& p) {
@@ -369,7 +400,7 @@ void LadderView::drawTimeAxis(QPainter& p, int y0, int y1, bool labels) {
 std::optional<QPointF> LadderView::labelAnchor(const LadderRow& r, bool open) const {
     // A run still going that began out of sight is labelled over its newest
     // part, A's runs a line above B's.
-    if (r.count > 1 && (open || r.lastArrived > m_now) && yOf(r.firstSent) < kHeader + 14)
+    if (atNewest(r, open))
         return QPointF((xOfA() + xOfB()) / 2.0,
                        std::min(yOf(m_now), yOf(r.lastArrived)) - (r.dir == LadderRow::AtoB ? 18 : 4));
     // Else over its first unit, a quarter of the way from A, written once

@@ -97,6 +97,15 @@ private:
     // The lines (in pixels of the scale) of the labels of runs that may
     // still grow: the open runs and the last row of each direction.
     std::vector<std::pair<std::int64_t, std::int64_t>> growingLabels() const;
+    // Whether a run is labelled over its newest part (it is still going and
+    // began out of sight), and which runs are.
+    bool atNewest(const LadderRow& r, bool open) const;
+    struct NewestLabelled {
+        LadderRow::Dir dir;
+        std::int64_t firstSent, firstArrived;
+        bool operator==(const NewestLabelled&) const = default;
+    };
+    std::vector<NewestLabelled> labelledAtNewest() const;
 
     const LadderHistory* m_history;
     QScrollBar* m_bar;
@@ -124,4 +133,5 @@ private:
     // too near the one above it as the whole picture would.
     std::vector<std::int64_t> m_labels[2];
     std::vector<std::pair<std::int64_t, std::int64_t>> m_growing;
+    std::vector<NewestLabelled> m_atNewest;
 };

@@ -316,8 +316,13 @@ void TestLinkLab::ladderMovedMatchesDrawnAfresh_data() {
     QTest::addColumn<int>("preset");
     QTest::addColumn<int>("ms");
     QTest::newRow("normal alignment") << 0 << 9'000;
+    QTest::newRow("emergency alignment") << 1 << 5'000;
+    QTest::newRow("unit lost, basic method") << 2 << 4'000;
     QTest::newRow("PCR with errors") << 3 << 3'000;
+    QTest::newRow("PCR with errors, later") << 3 << 7'000;
+    QTest::newRow("proving fails") << 4 << 6'000;
     QTest::newRow("congestion") << 5 << 2'000;
+    QTest::newRow("congestion, later") << 5 << 6'000;
 }
 
 void TestLinkLab::ladderMovedMatchesDrawnAfresh() {
