@@ -106,6 +106,7 @@ private slots:
     void brokenCopyInBandShowsItsFsn();
     void timerRangesFollowRate_data();
     void timerRangesFollowRate();
+    void readmePictures();
 };
 
 void TestLinkLab::presetSequences_data() {
@@ -436,4 +437,36 @@ void TestLinkLab::timerRangesFollowRate() {
 }
 
 QTEST_MAIN(TestLinkLab)
+void TestLinkLab::readmePictures() {
+    // The README's pictures of the window, taken as a student would see it:
+    // LINKLAB_SCREENSHOTS=docs/screenshots ./mtp2labs_tst_linklab readmePictures
+    const QString dir = qEnvironmentVariable("LINKLAB_SCREENSHOTS");
+    if (dir.isEmpty()) QSKIP("LINKLAB_SCREENSHOTS names the folder for the README's pictures");
+    createForms();
+    auto* w = linkLabOf(FormHello);
+    Lab lab(w);
+    w->openWithPreset(0);
+    lab.pass(2'700);
+    tu::click(w->BtnPauza);
+    // Proving under way; the diagram from the start, the first unit laid out.
+    LadderView* v = w->ladder();
+    v->setFocus();
+    QTest::keyClick(v, Qt::Key_Home);
+    QTest::keyClick(v, Qt::Key_Down);
+    // Laid out as the texts now on the panels ask.
+    QApplication::processEvents();
+    QVERIFY(w->grab().save(dir + QStringLiteral("/mtp2labs-linklab-alignment.png")));
+    // PCR over a satellite hop, the first MSU broken on its way.
+    w->choosePreset(3);
+    tu::click(w->BtnPauza);
+    lab.pass(3'500);
+    tu::click(w->BtnPauza);
+    const auto& rows = w->run().ladder().rows();
+    const auto broken = std::find_if(rows.begin(), rows.end(), [](const LadderRow& r) { return r.errored && r.isMsu(); });
+    QVERIFY(broken != rows.end());
+    v->select(std::size_t(broken - rows.begin()));
+    QApplication::processEvents();
+    QVERIFY(w->grab().save(dir + QStringLiteral("/mtp2labs-linklab-pcr.png")));
+}
+
 #include "tst_linklab.moc"
