@@ -354,6 +354,8 @@ void LadderView::render(QPainter& p, int y0, int y1, int x0) {
     for (std::size_t i = m_history->firstAround(first); i < rows.size(); ++i) {
         const LadderRow& r = rows[i];
         if (r.firstSent > last || r.firstSent > m_now) break;
+        // Wholly above these lines (its label, arrow head and cross too): nothing to draw.
+        if (r.lastArrived <= m_now && yOf(r.lastArrived) + 8 < y0) continue;
         drawRow(p, r, m_selected && *m_selected == i, false, y0, y1, lastLabelY[r.dir]);
     }
     for (int d = 0; d < 2; ++d) {
