@@ -12,11 +12,14 @@
 #include "pointpanel.h"
 #include "presets.h"
 #include "startup.h"
+#include "textstamp.h"
+#include "labfonts.h"
 #include "testutil.h"
 #include "timerranges.h"
 #include "unittable.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QCheckBox>
 #include <QToolBar>
 #include <QComboBox>
@@ -100,6 +103,8 @@ private slots:
     void closingMidRun();
     void keyboardWalk();
     void coloursReadOnWhite();
+    void labelsStampedAsWritten_data();
+    void labelsStampedAsWritten();
     void ladderMovedMatchesDrawnAfresh_data();
     void ladderMovedMatchesDrawnAfresh();
     void brokenCopyInBandShowsItsFsn_data();
@@ -311,6 +316,57 @@ void TestLinkLab::coloursReadOnWhite() {
     for (const QColor& c : {ladder::kAxis, ladder::kNow, ladder::kFisu, ladder::kLssu, ladder::kMsu,
                             ladder::kRetransmitted, ladder::kError})
         QVERIFY2(contrast(c, ladder::kBackground) >= 4.5, qPrintable(c.name()));
+}
+
+void TestLinkLab::labelsStampedAsWritten_data() {
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("x");
+    QTest::newRow("retransmitted, broken") << true << QStringLiteral("↻ MSU  FSN 12…15  BSN 127/1  ×8  ошибка") << 10.0;
+    QTest::newRow("status unit, between pixels") << false << QStringLiteral("LSSU SIOS  FSN 127/1  BSN 0/0") << 10.4;
+    QTest::newRow("time mark") << false << QStringLiteral("12,375 с") << 3.75;
+}
+
+void TestLinkLab::labelsStampedAsWritten() {
+    // Labels written from glyph pictures stand where the painter writes the
+    // same text, as wide and as dark.
+    QFETCH(bool, bold);
+    QFETCH(QString, text);
+    QFETCH(double, x);
+    const QFont font = lab::font(QStringLiteral("Arial"), 11, bold);
+    auto picture = [&](bool stamped) {
+        QImage im(420, 30, QImage::Format_RGB32);
+        im.fill(ladder::kBackground);
+        QPainter p(&im);
+        if (stamped) {
+            TextStamp(font).draw(p, x, 5, 13, text, ladder::kMsu);
+        } else {
+            p.setFont(font);
+            p.setPen(ladder::kMsu);
+            p.drawText(QRectF(x, 5, 400, 13), Qt::AlignLeft | Qt::AlignVCenter, text);
+        }
+        return im;
+    };
+    auto ink = [](const QImage& im, QRect& box) {
+        double sum = 0;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x) {
+                const int d = qGray(ladder::kBackground.rgb()) - qGray(im.pixel(x, y));
+                if (d <= 0) continue;
+                sum += d;
+                box |= QRect(x, y, 1, 1);
+            }
+        return sum;
+    };
+    QRect written, stamped;
+    const double a = ink(picture(false), written), b = ink(picture(true), stamped);
+    QVERIFY(a > 0);
+    QVERIFY2(std::abs(written.left() - stamped.left()) <= 1 && std::abs(written.right() - stamped.right()) <= 1 &&
+                 written.top() == stamped.top() && written.bottom() == stamped.bottom(),
+             qPrintable(QStringLiteral("written %1,%2 %3x%4, stamped %5,%6 %7x%8")
+                            .arg(written.x()).arg(written.y()).arg(written.width()).arg(written.height())
+                            .arg(stamped.x()).arg(stamped.y()).arg(stamped.width()).arg(stamped.height())));
+    QVERIFY2(std::abs(a - b) <= 0.03 * a, qPrintable(QStringLiteral("ink %1 against %2").arg(b).arg(a)));
 }
 
 void TestLinkLab::ladderMovedMatchesDrawnAfresh_data() {
