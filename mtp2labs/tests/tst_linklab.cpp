@@ -103,6 +103,7 @@ private slots:
     void closingMidRun();
     void keyboardWalk();
     void coloursReadOnWhite();
+    void historyTellsWhatChanged();
     void labelsStampedAsWritten_data();
     void labelsStampedAsWritten();
     void ladderMovedMatchesDrawnAfresh_data();
@@ -316,6 +317,61 @@ void TestLinkLab::coloursReadOnWhite() {
     for (const QColor& c : {ladder::kAxis, ladder::kNow, ladder::kFisu, ladder::kLssu, ladder::kMsu,
                             ladder::kRetransmitted, ladder::kError})
         QVERIFY2(contrast(c, ladder::kBackground) >= 4.5, qPrintable(c.name()));
+}
+
+void TestLinkLab::historyTellsWhatChanged() {
+    // A view keeps its picture and draws again from the earliest moment the
+    // history says it altered: each kind of change names its own.
+    const std::int64_t ms = linklab::milliseconds(1), delay = linklab::milliseconds(15);
+    auto fisu = [&](std::int64_t sent) {
+        LadderRow u;
+        u.kind = QStringLiteral("FISU");
+        u.fsn = u.fsnLast = 5;
+        u.bsn = 9;
+        u.firstSent = u.lastSent = sent;
+        u.firstArrived = u.lastArrived = sent + ms + delay;
+        return u;
+    };
+    LadderHistory h;
+    QCOMPARE(h.changedSince(h.revision()), INT64_MAX);
+    std::uint64_t rev = h.revision();
+    h.add(fisu(1000 * ms));
+    QCOMPARE(h.changedSince(rev), 1000 * ms);   // a new row, from its first unit
+    rev = h.revision();
+    h.add(fisu(1001 * ms));
+    QCOMPARE(h.changedSince(rev), 1000 * ms);   // a repeat folds in: from the run's old last unit
+    rev = h.revision();
+    h.add(fisu(1002 * ms));
+    QCOMPARE(h.changedSince(rev), 1001 * ms);
+    LadderRow run = fisu(1003 * ms);
+    run.count = 3;
+    run.lastSent = 1005 * ms;
+    run.lastArrived = run.lastSent + ms + delay;
+    rev = h.revision();
+    h.setOpenRun(LadderRow::AtoB, run);
+    QCOMPARE(h.changedSince(rev), 1003 * ms);   // a run not yet reported appears
+    run.count = 4;
+    run.lastSent = 1006 * ms;
+    rev = h.revision();
+    h.setOpenRun(LadderRow::AtoB, run);
+    QCOMPARE(h.changedSince(rev), 1005 * ms);   // it grows: from its old end
+    rev = h.revision();
+    h.setOpenRun(LadderRow::AtoB, run);
+    QCOMPARE(h.changedSince(rev), INT64_MAX);   // the same again changes nothing
+    h.setOpenRun(LadderRow::AtoB, std::nullopt);
+    QCOMPARE(h.changedSince(rev), 1003 * ms);   // it goes
+    rev = h.revision();
+    h.markErrored(LadderRow::AtoB, 1000 * ms + delay + ms / 2, delay);
+    QCOMPARE(h.changedSince(rev), 1000 * ms);   // a copy found broken in the band
+    // More changes than the history keeps count of: everything may have changed.
+    rev = h.revision();
+    for (int i = 0; i < 600; ++i) {
+        LadderRow msu = fisu((2000 + 2 * i) * ms);
+        msu.kind = QStringLiteral("MSU");
+        h.add(msu);
+    }
+    QCOMPARE(h.changedSince(rev), INT64_MIN);
+    QCOMPARE(h.changedSince(h.revision() - 1), (2000 + 2 * 599) * ms);
 }
 
 void TestLinkLab::labelsStampedAsWritten_data() {
