@@ -23,9 +23,11 @@ class QScrollBar;
 // span, so a run of an hour scrolls as lightly as one of a second. The
 // picture is kept between frames: while it follows the clock, a frame moves
 // it up by the pixels the clock went on and draws again only what a frame
-// can change (the units still on the line below the clock's recent past,
-// the labels of runs still growing, the top edge), so the diagram costs
-// little more than a copy of its pixels.
+// can change: the lines it moved in, the band between the clock's last
+// place and its new one (units on the line are drawn whole and cut there),
+// rows from the earliest moment the history says it altered, and labels
+// that move (of runs still growing or labelled over their newest part). So
+// the diagram costs little more than a copy of its pixels.
 class LadderView : public QWidget {
     Q_OBJECT
 public:
